@@ -1,0 +1,38 @@
+# A thin front to CMake, so that nobody needs to know it to build or test.
+#   make run     install what is missing, build and start the program
+#   make test    install what is missing, build and run every test
+#   make bench   build the benchmarks in release mode and run them
+
+BUILD_DIR ?= build
+RELEASE_DIR ?= build-release
+JOBS ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: all run test bench test-sanitize clean
+
+all: test
+
+run:
+	scripts/install-deps.sh run
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velmira
+	$(RELEASE_DIR)/app/velmira
+
+test:
+	scripts/install-deps.sh test
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize:
+	$(MAKE) test BUILD_DIR=build-sanitize CMAKE_ARGS="-DVELMIRA_SANITIZE=ON $(CMAKE_ARGS)"
+
+bench:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVELMIRA_BUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) --target run-benchmarks
+
+clean:
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) build-sanitize

@@ -1,0 +1,140 @@
+// Benchmarks of the calculation path, each measured beside the baseline it
+// must beat, with the ratios of the medians printed at the end of the run.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "calc/regional_format.h"
+#include "ui/form_logic.h"
+
+namespace velmira {
+namespace {
+
+class MemoryView : public FormView {
+ public:
+  std::string GetCellText(int cell) const override { return cells[cell]; }
+  void SetCellText(int cell, std::string_view text) override { cells[cell].assign(text); }
+  void SetCellLocked(int, bool) override {}
+  void SelectOption(int) override {}
+  void ReportFault(CalculationFault) override {}
+  std::array<std::string, kCellCount> cells;
+};
+
+void BM_CalculateHandler(benchmark::State& state) {
+  MemoryView view;
+  FormLogic logic(view, NumberFormat{});
+  logic.OnLoad();
+  logic.OnOptionClick(2);
+  const std::string height = "3";
+  const std::string volume = "37.699";
+  for (auto _ : state) {
+    // Typed givens each time, so that both cells go through ReadNumber.
+    view.cells[9] = height;
+    view.cells[11] = volume;
+    logic.OnCommandClick(0);
+    benchmark::DoNotOptimize(view.cells[8].data());
+  }
+}
+BENCHMARK(BM_CalculateHandler);
+
+// Typical cell texts: what pupils type, and what the program writes.
+const std::vector<std::string> kCellTexts = {"2.5",   "37.699", "1234.5678", "0.001",
+                                             "10",    "3.14159265358979", "1e3", "42.000"};
+
+void BM_ReadNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& text : kCellTexts) benchmark::DoNotOptimize(ReadNumber(text));
+  }
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_FromChars(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& text : kCellTexts) {
+      double value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), value);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+BENCHMARK(BM_FromChars);
+
+const std::vector<double> kResults = {3.14159265358979, 1234.5, 78.53981633974475,
+                                      628318530.718, 0.7957747154594775, -12.56637061435916};
+
+void BM_FormatResult(benchmark::State& state) {
+  const NumberFormat format = NumberFormatOfLocale("en_US.UTF-8").value_or(NumberFormat{});
+  for (auto _ : state) {
+    for (const double value : kResults) benchmark::DoNotOptimize(FormatResult(value, format));
+  }
+}
+BENCHMARK(BM_FormatResult);
+
+void BM_SnprintfGrouped(benchmark::State& state) {
+  // The C library's own grouped printing under the same locale: the baseline.
+  if (std::setlocale(LC_NUMERIC, "en_US.UTF-8") == nullptr) {
+    state.SkipWithError("en_US.UTF-8 is not installed");
+    return;
+  }
+  char buffer[64];
+  for (auto _ : state) {
+    for (const double value : kResults) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"  // the grouping flag is POSIX, not ISO C
+      std::snprintf(buffer, sizeof buffer, "%'.3f", value);
+#pragma GCC diagnostic pop
+      benchmark::DoNotOptimize(std::string(buffer));
+    }
+  }
+  std::setlocale(LC_NUMERIC, "C");
+}
+BENCHMARK(BM_SnprintfGrouped);
+
+// Keeps the median of every benchmark to print ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> medians;
+};
+
+}  // namespace
+}  // namespace velmira
+
+int main(int argc, char** argv) {
+  using velmira::RatioReporter;
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=10";
+  args.push_back(repetitions.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto& m = reporter.medians;
+  const auto ratio = [&](const char* label, const char* a, const char* b, const char* target) {
+    if (m.count(a) == 0 || m.count(b) == 0) return;
+    std::printf("%-44s %6.3f  (target %s)\n", label, m.at(a) / m.at(b), target);
+  };
+  std::printf("\nMedians compared within this run:\n");
+  if (m.count("BM_CalculateHandler") != 0) {
+    std::printf("%-44s %6.1f ns  (target <= 1000 ns)\n", "calculate handler",
+                m.at("BM_CalculateHandler"));
+  }
+  ratio("ReadNumber / from_chars", "BM_ReadNumber", "BM_FromChars", "<= 1.5");
+  ratio("FormatResult / snprintf %'.3f", "BM_FormatResult", "BM_SnprintfGrouped", "< 1");
+  return 0;
+}

@@ -1,0 +1,110 @@
+#include "calc/regional_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace velmira {
+namespace {
+
+struct LocaleCase {
+  const char* locale;
+  double value;
+  std::string expected;
+};
+
+// Real glibc locales (the locales-all package).
+const LocaleCase kLocaleCases[] = {
+    {"en_US.UTF-8", -1234567.891, "-1,234,567.891"},
+    {"bg_BG.UTF-8", 1234567.891, "1234567,891"},  // no grouping symbol in glibc's bg_BG
+    {"de_DE.UTF-8", 1234567.891, "1.234.567,891"},
+    {"fr_FR.UTF-8", 1234567.891, "1\u202F234\u202F567,891"},
+    {"ru_RU.UTF-8", 1234.5, "1\u202F234,500"},
+    {"de_CH.UTF-8", 1234567.891, "1\u2019234\u2019567.891"},
+    {"en_IN.UTF-8", 123456789, "12,34,56,789.000"},
+    {"fr_FR.ISO-8859-1", 1234.5, "1\u202F234,500"},  // separators come out as UTF-8
+};
+
+TEST(NumberFormatOfLocale, ReadsRealLocales) {
+  for (const auto& c : kLocaleCases) {
+    SCOPED_TRACE(c.locale);
+    const auto format = NumberFormatOfLocale(c.locale);
+    ASSERT_TRUE(format.has_value()) << "locale not installed";
+    EXPECT_EQ(FormatResult(c.value, *format), c.expected);
+  }
+}
+
+TEST(NumberFormatOfLocale, GivesNothingForPortableOrMissingLocales) {
+  for (const char* name : {"", "C", "POSIX", "C.UTF-8", "xx_YY.UTF-8", "../../etc/passwd"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(NumberFormatOfLocale(name).has_value());
+  }
+}
+
+TEST(FallbackNumberFormat, IsPeriodCommaThreesLeadingZeroAndMinus) {
+  const NumberFormat f = FallbackNumberFormat();
+  EXPECT_EQ(FormatResult(-1234.5, f), "-1,234.500");
+  EXPECT_EQ(FormatResult(0.5, f), "0.500");
+}
+
+// Sets the locale variables for one test and restores them afterwards.
+class UserLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : m_saved) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(UserLocale, NothingSetFallsBack) {
+  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
+}
+
+TEST_F(UserLocale, CLocaleFallsBack) {
+  setenv("LANG", "C", 1);
+  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
+}
+
+TEST_F(UserLocale, MissingLocaleFallsBack) {
+  setenv("LANG", "xx_YY.UTF-8", 1);
+  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
+}
+
+TEST_F(UserLocale, LangIsUsed) {
+  setenv("LANG", "de_DE.UTF-8", 1);
+  EXPECT_EQ(UserNumberFormat().decimalSeparator, ",");
+}
+
+TEST_F(UserLocale, NumericOverridesLang) {
+  setenv("LANG", "en_US.UTF-8", 1);
+  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+  EXPECT_EQ(UserNumberFormat().decimalSeparator, ",");
+}
+
+TEST_F(UserLocale, AllOverridesNumeric) {
+  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+  EXPECT_EQ(UserNumberFormat().decimalSeparator, ".");
+}
+
+TEST_F(UserLocale, EmptyVariableIsSkipped) {
+  setenv("LC_ALL", "", 1);
+  setenv("LANG", "de_CH.UTF-8", 1);
+  EXPECT_EQ(UserNumberFormat().groupSeparator, "\u2019");
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,283 @@
+#include "ui/form_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velmira {
+namespace {
+
+// An in-memory window that keeps the grid and records every call in order.
+class RecordingView : public FormView {
+ public:
+  std::string GetCellText(int cell) const override { return cells[cell]; }
+  void SetCellText(int cell, std::string_view text) override {
+    cells[cell] = std::string(text);
+    calls.push_back("text " + std::to_string(cell) + " " + std::string(text));
+  }
+  void SetCellLocked(int cell, bool isLocked) override {
+    locked[cell] = isLocked;
+    calls.push_back((isLocked ? "lock " : "unlock ") + std::to_string(cell));
+  }
+  void SelectOption(int option) override {
+    selected = option;
+    calls.push_back("select " + std::to_string(option));
+  }
+  void ReportFault(CalculationFault fault) override {
+    faults.push_back(fault);
+    calls.push_back("fault " + std::to_string(static_cast<int>(fault)));
+  }
+
+  // The user types into a cell: only enabled, unlocked cells take it.
+  bool Type(int cell, const std::string& text) {
+    if (IsResultCell(cell) || locked[cell]) return false;
+    cells[cell] = text;
+    return true;
+  }
+
+  std::array<std::string, kCellCount> cells;
+  std::array<bool, kCellCount> locked{};
+  int selected = -1;
+  std::vector<CalculationFault> faults;
+  std::vector<std::string> calls;
+};
+
+class FormLogicTest : public ::testing::Test {
+ protected:
+  explicit FormLogicTest(NumberFormat format = NumberFormat{}) : logic(view, std::move(format)) {
+    logic.OnLoad();
+    view.calls.clear();
+  }
+
+  void Calculate() { logic.OnCommandClick(0); }
+  std::vector<std::string> Row(int variant) const {
+    return {view.cells.begin() + 4 * variant, view.cells.begin() + 4 * variant + 4};
+  }
+  std::vector<int> EditableCells() {
+    std::vector<int> editable;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (!IsResultCell(cell) && !view.locked[cell]) editable.push_back(cell);
+    }
+    return editable;
+  }
+
+  RecordingView view;
+  FormLogic logic;
+};
+
+TEST(FormLogicLoad, SelectsTheFirstVariantThenLocksCellsFourOnwards) {
+  RecordingView view;
+  FormLogic logic(view, NumberFormat{});
+  logic.OnLoad();
+  std::vector<std::string> expected = {"select 0"};
+  for (int cell = 4; cell < 24; ++cell) expected.push_back("lock " + std::to_string(cell));
+  EXPECT_EQ(view.calls, expected);
+  EXPECT_EQ(logic.CurrentVariant(), 0);
+}
+
+TEST_F(FormLogicTest, AfterLoadOnlyCellsZeroAndOneTakeTyping) {
+  EXPECT_EQ(EditableCells(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(FormLogicTest, OptionClickEmptiesAndLocksEveryCellThenOpensItsRow) {
+  logic.OnOptionClick(2);
+  std::vector<std::string> expected;
+  for (int cell = 0; cell < 24; ++cell) {
+    expected.push_back("text " + std::to_string(cell) + " ");
+    expected.push_back("lock " + std::to_string(cell));
+  }
+  for (int cell = 8; cell < 12; ++cell) expected.push_back("unlock " + std::to_string(cell));
+  EXPECT_EQ(view.calls, expected);
+  EXPECT_EQ(logic.CurrentVariant(), 2);
+}
+
+TEST_F(FormLogicTest, EachVariantOpensExactlyItsTwoGivenCells) {
+  const std::vector<int> given[] = {{0, 1}, {4, 7}, {9, 11}, {13, 14}, {16, 18}, {22, 23}};
+  for (int variant = 0; variant < 6; ++variant) {
+    SCOPED_TRACE(variant);
+    logic.OnOptionClick(variant);
+    EXPECT_EQ(EditableCells(), given[variant]);
+  }
+}
+
+TEST_F(FormLogicTest, OptionOutsideTheGroupDoesNothing) {
+  for (int option : {-1, 6, 40000}) logic.OnOptionClick(option);
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(logic.CurrentVariant(), 0);
+}
+
+struct CalculateCase {
+  const char* tag;
+  int variant;
+  std::string first;
+  std::string second;
+  std::vector<std::string> row;
+};
+
+const CalculateCase kCalculateCases[] = {
+    {"empty givens give zeros", 0, "", "", {"0.000", "0.000", "0.000", "0.000"}},
+    {"typed integers", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}},
+    {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}},
+    {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}},
+    {"surface and volume", 5, "10", "10", {"2.000", "0.796", "10.000", "10.000"}},
+    {"text read by the grammar", 0, " 1 2abc", "2,5", {"12.000", "2.000", "150.796", "904.779"}},
+};
+
+TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
+  for (const auto& c : kCalculateCases) {
+    SCOPED_TRACE(c.tag);
+    logic.OnOptionClick(c.variant);
+    const auto given = GivenQuantities(c.variant);
+    ASSERT_TRUE(view.Type(CellIndex(c.variant, given[0]), c.first));
+    ASSERT_TRUE(view.Type(CellIndex(c.variant, given[1]), c.second));
+    view.calls.clear();
+    Calculate();
+    EXPECT_EQ(Row(c.variant), c.row);
+    std::vector<std::string> expected;
+    for (int q = 0; q < 4; ++q) {
+      expected.push_back("text " + std::to_string(4 * c.variant + q) + " " + c.row[q]);
+    }
+    EXPECT_EQ(view.calls, expected);
+  }
+}
+
+struct FaultCase {
+  const char* tag;
+  int variant;
+  std::string first;
+  std::string second;
+  CalculationFault fault;
+};
+
+const FaultCase kFaultCases[] = {
+    {"empty radius", 1, "", "5", CalculationFault::DivisionByZero},
+    {"both empty", 1, "", "", CalculationFault::DivisionByZero},
+    {"negative volume", 2, "2", "-1", CalculationFault::InvalidArgument},
+    {"overflowing product", 0, "1e200", "1e200", CalculationFault::Overflow},
+    {"first given beyond the double range", 0, "1e400", "1", CalculationFault::Overflow},
+    {"second given beyond the double range", 0, "1", "1e400", CalculationFault::Overflow},
+};
+
+TEST_F(FormLogicTest, FaultIsReportedAndNoCellChanges) {
+  for (const auto& c : kFaultCases) {
+    SCOPED_TRACE(c.tag);
+    logic.OnOptionClick(c.variant);
+    const auto given = GivenQuantities(c.variant);
+    view.Type(CellIndex(c.variant, given[0]), c.first);
+    view.Type(CellIndex(c.variant, given[1]), c.second);
+    const auto before = view.cells;
+    const auto lockedBefore = view.locked;
+    view.calls.clear();
+    Calculate();
+    EXPECT_EQ(view.cells, before);
+    EXPECT_EQ(view.locked, lockedBefore);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"fault " + std::to_string(static_cast<int>(c.fault))}));
+    EXPECT_EQ(logic.CurrentVariant(), c.variant);
+  }
+}
+
+TEST_F(FormLogicTest, SwitchingVariantEmptiesTheResultsOfTheLastOne) {
+  view.Type(0, "2");
+  view.Type(1, "3");
+  Calculate();
+  logic.OnOptionClick(2);
+  for (const auto& text : view.cells) EXPECT_EQ(text, "");
+  EXPECT_EQ(EditableCells(), (std::vector<int>{9, 11}));
+}
+
+TEST_F(FormLogicTest, ClearEmptiesEveryCellAndKeepsTheVariant) {
+  logic.OnOptionClick(1);
+  view.Type(4, "1");
+  view.Type(7, "10");
+  Calculate();
+  view.calls.clear();
+  logic.OnCommandClick(1);
+  std::vector<std::string> expected;
+  for (int cell = 0; cell < 24; ++cell) expected.push_back("text " + std::to_string(cell) + " ");
+  EXPECT_EQ(view.calls, expected);
+  EXPECT_EQ(logic.CurrentVariant(), 1);
+  EXPECT_EQ(EditableCells(), (std::vector<int>{4, 7}));
+}
+
+TEST_F(FormLogicTest, OtherCommandsDoNothing) {
+  view.Type(0, "2");
+  for (int command : {-1, 2, 99}) logic.OnCommandClick(command);
+  EXPECT_TRUE(view.calls.empty());
+}
+
+// Calculating twice must not turn display text into another number.
+struct RecalculateCase {
+  const char* tag;
+  NumberFormat format;
+  int variant;
+  std::string first;
+  std::string second;
+  std::vector<std::string> row;
+};
+
+NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }
+
+const RecalculateCase kRecalculateCases[] = {
+    {"grouped given, period setting", NumberFormat{}, 0, "10000", "2",
+     {"10,000.000", "2.000", "125,663.706", "628,318,530.718"}},
+    {"comma setting", Comma(), 0, "2.5", "4", {"2,500", "4,000", "62,832", "78,540"}},
+    {"comma setting, grouped result fed back", Comma(), 1, "1000.25", "5000000",
+     {"1.000,250", "1,591", "9.997,501", "5.000.000,000"}},
+};
+
+TEST(FormLogicRecalculate, GivesTheSameValuesUnderEveryRegionalSetting) {
+  for (const auto& c : kRecalculateCases) {
+    SCOPED_TRACE(c.tag);
+    RecordingView view;
+    FormLogic logic(view, c.format);
+    logic.OnLoad();
+    logic.OnOptionClick(c.variant);
+    const auto given = GivenQuantities(c.variant);
+    view.Type(CellIndex(c.variant, given[0]), c.first);
+    view.Type(CellIndex(c.variant, given[1]), c.second);
+    logic.OnCommandClick(0);
+    const std::vector<std::string> once(view.cells.begin() + 4 * c.variant,
+                                        view.cells.begin() + 4 * c.variant + 4);
+    logic.OnCommandClick(0);
+    const std::vector<std::string> twice(view.cells.begin() + 4 * c.variant,
+                                         view.cells.begin() + 4 * c.variant + 4);
+    EXPECT_EQ(twice, once);
+    EXPECT_EQ(twice, c.row);
+  }
+}
+
+TEST_F(FormLogicTest, RewrittenGivenCountsAsTheValueItShows) {
+  // As if the shown "3.000" had been read back, under any regional setting.
+  logic.OnOptionClick(2);
+  view.Type(9, "3.0004");
+  view.Type(11, "37.699");
+  Calculate();
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"2.000", "3.000", "37.702", "37.699"}));
+  Calculate();
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"2.000", "3.000", "37.699", "37.699"}));
+}
+
+TEST_F(FormLogicTest, RetypedGivenIsReadAsTyped) {
+  view.Type(0, "10000");
+  view.Type(1, "2");
+  Calculate();
+  ASSERT_EQ(view.cells[0], "10,000.000");
+  view.Type(0, "10,000.000 ");  // changed by the user: read by the grammar, up to the comma
+  Calculate();
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"10.000", "2.000", "125.664", "628.319"}));
+}
+
+TEST_F(FormLogicTest, ClearForgetsWhatWasWritten) {
+  view.Type(0, "10000");
+  view.Type(1, "2");
+  Calculate();
+  logic.OnCommandClick(1);
+  view.Type(0, "");
+  Calculate();
+  EXPECT_EQ(view.cells[0], "0.000");
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,84 @@
+#include "ui/form_logic.h"
+
+#include <utility>
+
+namespace velmira {
+
+FormLogic::FormLogic(FormView& view, NumberFormat format)
+    : m_view(view), m_format(std::move(format)) {}
+
+void FormLogic::OnLoad() {
+  m_view.SelectOption(0);
+  for (int cell = kQuantityCount; cell < kCellCount; ++cell) m_view.SetCellLocked(cell, true);
+}
+
+void FormLogic::OnOptionClick(int option) {
+  if (!IsVariant(option)) return;
+  m_currentVariant = static_cast<std::int16_t>(option);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    EmptyCell(cell);
+    m_view.SetCellLocked(cell, true);
+  }
+  for (int q = 0; q < kQuantityCount; ++q) {
+    m_view.SetCellLocked(CellIndex(option, static_cast<Quantity>(q)), false);
+  }
+}
+
+void FormLogic::OnCommandClick(int command) {
+  switch (command) {
+    case static_cast<int>(Command::Calculate): Calculate(); break;
+    case static_cast<int>(Command::Clear): ClearCells(); break;
+    default: break;
+  }
+}
+
+void FormLogic::Calculate() {
+  const VariantIndex variant = m_currentVariant;
+  const auto given = GivenQuantities(variant);
+
+  // A fault in either reading or in the solver leaves every cell as it is.
+  const Outcome<double> first = ReadGiven(CellIndex(variant, given[0]));
+  if (!first) {
+    m_view.ReportFault(first.fault());
+    return;
+  }
+  const Outcome<double> second = ReadGiven(CellIndex(variant, given[1]));
+  if (!second) {
+    m_view.ReportFault(second.fault());
+    return;
+  }
+  const Outcome<CylinderValues> solved = SolveCylinder(variant, first.value(), second.value());
+  if (!solved) {
+    m_view.ReportFault(solved.fault());
+    return;
+  }
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const auto quantity = static_cast<Quantity>(q);
+    WriteResult(CellIndex(variant, quantity), solved.value()[quantity]);
+  }
+}
+
+void FormLogic::ClearCells() {
+  for (int cell = 0; cell < kCellCount; ++cell) EmptyCell(cell);
+}
+
+void FormLogic::EmptyCell(int cell) {
+  m_view.SetCellText(cell, {});
+  m_written[cell].reset();
+}
+
+void FormLogic::WriteResult(int cell, double value) {
+  std::string text = FormatResult(value, m_format);
+  m_view.SetCellText(cell, text);
+  m_written[cell] = Written{std::move(text), RoundedToThreeDecimals(value)};
+}
+
+Outcome<double> FormLogic::ReadGiven(int cell) const {
+  const std::string text = m_view.GetCellText(cell);
+  if (const auto& written = m_written[cell]; written && written->text == text) {
+    return written->value;
+  }
+  return ReadNumber(text);
+}
+
+}  // namespace velmira

@@ -1,0 +1,53 @@
+#pragma once
+// The behaviour of the main window, free of any toolkit: the selected variant
+// and the three event handlers, which work on the window through FormView.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/cylinder.h"
+#include "calc/number_text.h"
+#include "ui/form_view.h"
+
+namespace velmira {
+
+enum class Command : int { Calculate = 0, Clear = 1 };
+
+class FormLogic {
+ public:
+  FormLogic(FormView& view, NumberFormat format);
+
+  // Once, after the window is created and before it takes input.
+  void OnLoad();
+  // Option1(k): selects variant k, empties the grid and opens row k.
+  void OnOptionClick(int option);
+  // Command1(k): 0 calculates, 1 clears, anything else does nothing.
+  void OnCommandClick(int command);
+
+  std::int16_t CurrentVariant() const { return m_currentVariant; }
+
+ private:
+  void Calculate();
+  void ClearCells();
+  void EmptyCell(int cell);
+  void WriteResult(int cell, double value);
+  Outcome<double> ReadGiven(int cell) const;
+
+  // What the program itself last wrote into a cell, and the value that text
+  // shows. Display text follows the regional format and cannot always be read
+  // back ("2,500", "1,234.500"), so a given cell still holding it counts as
+  // that value; anything the user typed is read as typed.
+  struct Written {
+    std::string text;
+    double value = 0.0;
+  };
+
+  FormView& m_view;
+  NumberFormat m_format;
+  std::int16_t m_currentVariant = 0;
+  std::array<std::optional<Written>, kCellCount> m_written;
+};
+
+}  // namespace velmira

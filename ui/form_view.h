@@ -1,0 +1,26 @@
+#pragma once
+// What the form logic needs of a window: the 24 value cells, the option group
+// and a way to tell the user of a failed calculation. The Qt window
+// implements it; tests implement it in memory.
+
+#include <string>
+#include <string_view>
+
+#include "calc/fault.h"
+
+namespace velmira {
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  // Cell texts are UTF-8.
+  virtual std::string GetCellText(int cell) const = 0;
+  virtual void SetCellText(int cell, std::string_view text) = 0;
+  // A locked cell shows its text and takes the focus but refuses edits.
+  virtual void SetCellLocked(int cell, bool locked) = 0;
+  virtual void SelectOption(int option) = 0;
+  virtual void ReportFault(CalculationFault fault) = 0;
+};
+
+}  // namespace velmira
