@@ -260,7 +260,6 @@ std::string FormatResult(double value, const NumberFormat& format) {
 double RoundedToThreeDecimals(double value) {
   std::array<char, kFixedBufferSize> buffer;
   const auto [integer, fraction] = ToFixed3(std::fabs(value), buffer);
-  // The digits stand in the buffer; the period goes where the fraction was.
   std::string text;
   text.reserve(integer.size() + 4);
   text.append(integer).append(".").append(fraction);
