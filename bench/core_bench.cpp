@@ -116,8 +116,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   using velmira::RatioReporter;
   std::vector<char*> args(argv, argv + argc);
+  // Repetitions of all benchmarks interleaved, so that a change in the
+  // machine's load falls on both sides of every ratio.
   std::string repetitions = "--benchmark_repetitions=10";
-  args.push_back(repetitions.data());
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
