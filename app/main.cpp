@@ -1,7 +1,13 @@
-// Placeholder entry until the window lands.
-#include <cstdio>
+// Creates the window, lets the form logic set it up, and runs until it closes.
+#include <QApplication>
 
-int main() {
-  std::fputs("Велмира: прозорецът още не е готов.\n", stderr);
-  return 1;
+#include "ui/main_form.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  velmira::MainForm form;
+  QApplication::setWindowIcon(form.windowIcon());
+  form.OnLoad();
+  form.show();
+  return QApplication::exec();
 }

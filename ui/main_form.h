@@ -1,0 +1,80 @@
+#pragma once
+// The program's one window. It lays out its controls from fixed tables, hands
+// every click to FormLogic and lets FormLogic work on the cells through the
+// FormView interface; it keeps no state of its own beyond its controls.
+
+#include <QWidget>
+#include <array>
+
+#include "calc/cylinder.h"
+#include "calc/number_text.h"
+#include "calc/regional_format.h"
+#include "ui/form_logic.h"
+#include "ui/form_view.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velmira {
+
+inline constexpr int kLabelCount = 5;
+inline constexpr int kCommandCount = 2;
+
+// The caption: the publisher's web address and two blanks before the title,
+// or the title alone when there is no address.
+QString WindowCaption(const QString& publisherUrl);
+
+class MainForm : public QWidget, public FormView {
+  Q_OBJECT
+
+ public:
+  // The format is read once, at start; tests pass their own.
+  explicit MainForm(NumberFormat format = UserNumberFormat(), QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // Once, after construction and before the window takes input.
+  void OnLoad();
+
+  // FormView
+  std::string GetCellText(int cell) const override;
+  void SetCellText(int cell, std::string_view text) override;
+  void SetCellLocked(int cell, bool locked) override;
+  void SelectOption(int option) override;
+  void ReportFault(CalculationFault fault) override;
+
+  const FormLogic& Logic() const { return m_logic; }
+
+  // The control arrays, indexed as in the layout tables.
+  QLabel* label1(int index) const { return Label1.at(index); }
+  QRadioButton* option1(int index) const { return Option1.at(index); }
+  QLineEdit* text2(int index) const { return Text2.at(index); }
+  QPushButton* command1(int index) const { return Command1.at(index); }
+  QPlainTextEdit* text1() const { return Text1[0]; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // One handler per control array and event.
+  void Option1Click(int index);
+  void Command1Click(int index);
+  void Text2ReturnPressed(int index);
+
+  std::array<QLabel*, kLabelCount> Label1{};
+  std::array<QRadioButton*, kVariantCount> Option1{};
+  std::array<QLineEdit*, kCellCount> Text2{};
+  std::array<QPushButton*, kCommandCount> Command1{};
+  std::array<QPlainTextEdit*, 1> Text1{};
+  QButtonGroup* m_optionGroup = nullptr;
+  QButtonGroup* m_commandGroup = nullptr;
+  QMessageBox* m_faultBox = nullptr;  // made on the first fault
+
+  FormLogic m_logic;
+};
+
+}  // namespace velmira
