@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Checks an installed Велмира: the program, its desktop entry, metainfo and
+# icons are where a Linux desktop looks for them and name each other right.
+# Usage: check-install.sh [--install BUILD_DIR] ROOT APP_ID
+#   ROOT is where /usr lies: / for the installed package, or a scratch
+#   directory that --install first fills with `cmake --install BUILD_DIR`.
+set -euo pipefail
+
+build_dir=
+if [ "${1:-}" = --install ]; then
+  build_dir=$2
+  shift 2
+fi
+[ $# -eq 2 ] || { echo "usage: $0 [--install BUILD_DIR] ROOT APP_ID" >&2; exit 2; }
+root=${1%/}
+id=$2
+usr=$root/usr
+
+if [ -n "$build_dir" ]; then
+  rm -rf "$root"
+  cmake --install "$build_dir" --prefix "$usr" >/dev/null
+fi
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# The value of KEY in the [Desktop Entry] group.
+desktop_value() {
+  sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$desktop"
+}
+
+# Width and height of a PNG, from its IHDR chunk.
+png_size() {
+  local bytes
+  bytes=($(od -An -tu1 -N24 "$1"))
+  [ "${#bytes[@]}" -eq 24 ] && [ "${bytes[1]}${bytes[2]}${bytes[3]}" = 807871 ] || return 1
+  echo "$(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] ))x$((
+    (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))"
+}
+
+[ -f "$usr/bin/velmira" ] && [ -x "$usr/bin/velmira" ] || fail "no executable $usr/bin/velmira"
+
+desktop=$usr/share/applications/$id.desktop
+if [ -f "$desktop" ]; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+  exec_line=$(desktop_value Exec)
+  [ "${exec_line%% *}" = velmira ] || fail "Exec=$exec_line does not start the velmira program"
+  [ "$(desktop_value Icon)" = "$id" ] || fail "Icon=$(desktop_value Icon), expected $id"
+else
+  fail "no desktop entry $desktop"
+fi
+
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo does not carry the id $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$metainfo does not launch $id.desktop"
+  grep -q '<binary>velmira</binary>' "$metainfo" || fail "$metainfo does not provide velmira"
+  # A tree of its own is validated as a whole, which also finds the desktop
+  # entry that the metainfo launches; the live system only our file.
+  if [ "$root" = "" ]; then
+    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $metainfo"
+  else
+    appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects $root"
+  fi
+else
+  fail "no metainfo $metainfo"
+fi
+
+for size in 16 24 32 48 64 128 256; do
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+  if [ -f "$icon" ]; then
+    actual=$(png_size "$icon") || actual="not a PNG"
+    [ "$actual" = "${size}x${size}" ] || fail "$icon is $actual, expected ${size}x${size}"
+  else
+    fail "no icon $icon"
+  fi
+done
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
+  fail "no scalable icon $usr/share/icons/hicolor/scalable/apps/$id.svg"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) of the installation under ${root:-/} failed" >&2
+  exit 1
+fi
+echo "The installation under ${root:-/} is complete."
