@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench
+# Usage: scripts/install-deps.sh run|test|bench|package
 set -euo pipefail
 
 run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 test=("${run[@]}" libgtest-dev locales-all
-      xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick)
+      xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
+      desktop-file-utils appstream)
 bench=("${run[@]}" libbenchmark-dev)
+# Building the .deb (dpkg-shlibdeps, and file to find what it must read) and
+# checking it installed.
+package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  package) wanted=("${package[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
 
 missing=()
