@@ -2,13 +2,15 @@
 #   make run     install what is missing, build and start the program
 #   make test    install what is missing, build and run every test
 #   make bench   build the benchmarks in release mode and run them
+#   make package build the Debian package velmira_<version>_<arch>.deb
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run test bench test-sanitize clean
+.PHONY: all run test bench test-sanitize package clean
 
 all: test
 
@@ -34,5 +36,12 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cmake --build $(RELEASE_DIR) --target run-benchmarks
 
+# The package is built without tests, so it needs none of their packages.
+package:
+	scripts/install-deps.sh package
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_ARGS)
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cmake --build $(PACKAGE_DIR) --target package
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize
