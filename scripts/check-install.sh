@@ -32,13 +32,15 @@ desktop_value() {
 # Width and height of a PNG, from its IHDR chunk.
 png_size() {
   local bytes
-  bytes=($(od -An -tu1 -N24 "$1"))
+  read -r -a bytes <<<"$(od -An -tu1 -N24 -w24 "$1")"
   [ "${#bytes[@]}" -eq 24 ] && [ "${bytes[1]}${bytes[2]}${bytes[3]}" = 807871 ] || return 1
   echo "$(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] ))x$((
     (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))"
 }
 
-[ -f "$usr/bin/velmira" ] && [ -x "$usr/bin/velmira" ] || fail "no executable $usr/bin/velmira"
+if [ ! -f "$usr/bin/velmira" ] || [ ! -x "$usr/bin/velmira" ]; then
+  fail "no executable $usr/bin/velmira"
+fi
 
 desktop=$usr/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
