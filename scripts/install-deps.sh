@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package
+# Usage: scripts/install-deps.sh run|test|bench|package|measure
 set -euo pipefail
 
-run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       desktop-file-utils appstream)
@@ -11,13 +11,16 @@ bench=("${run[@]}" libbenchmark-dev)
 # Building the .deb (dpkg-shlibdeps, and file to find what it must read) and
 # checking it installed.
 package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool)
+# scripts/measure-startup.sh: the probe is built with gcc against Xlib.
+measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
   package) wanted=("${package[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
+  measure) wanted=("${measure[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package|measure" >&2; exit 2 ;;
 esac
 
 missing=()

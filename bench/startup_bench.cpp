@@ -1,0 +1,175 @@
+// Start-up of the window beside the bare toolkit floor (the same controls with
+// no colours, fonts, icon or logic), and the repaint after a click on the
+// calculate button. Runs on the offscreen platform unless QT_QPA_PLATFORM
+// names another, e.g. xcb under Xvfb.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main_form.h"
+
+namespace velmira {
+namespace {
+
+// Notes the first paint event of the widget it watches.
+class PaintWatcher : public QObject {
+ public:
+  explicit PaintWatcher(QWidget* widget) { widget->installEventFilter(this); }
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+// Processes events until the widget has been painted; the paint event comes
+// from the expose of the shown window, or from an update.
+void WaitForPaint(const PaintWatcher& watcher) {
+  while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The floor: the controls of the window with the toolkit's defaults.
+std::unique_ptr<QWidget> BareWindow() {
+  auto window = std::make_unique<QWidget>();
+  window->setFixedSize(461, 344);
+  window->setWindowTitle(QStringLiteral("Геометрия - прав, кръгов цилиндър"));
+  for (int k = 0; k < kVariantCount; ++k) {
+    auto* option = new QRadioButton(QStringLiteral("Вариант %1").arg(k + 1), window.get());
+    option->setGeometry(8, 56 + 24 * k, 97, 25);
+    for (int q = 0; q < kQuantityCount; ++q) {
+      auto* cell = new QLineEdit(window.get());
+      cell->setGeometry(104 + 64 * q, 56 + 24 * k, 65, 27);
+    }
+  }
+  (new QPushButton(QStringLiteral("Изчисли"), window.get()))->setGeometry(376, 64, 81, 25);
+  (new QPushButton(QStringLiteral("Изчисти"), window.get()))->setGeometry(376, 128, 81, 25);
+  const char* captions[kLabelCount] = {"Велмира", "R", "H", "Sок", "V"};
+  for (int i = 0; i < kLabelCount; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(captions[i]), window.get());
+    label->setGeometry(i == 0 ? 56 : 104 + 64 * (i - 1), i == 0 ? 0 : 32, i == 0 ? 329 : 65, 25);
+  }
+  auto* description = new QPlainTextEdit(window.get());
+  description->setGeometry(8, 216, 449, 121);
+  description->setPlainText(QStringLiteral("Да се реализира проект"));
+  return window;
+}
+
+void BM_BareWindowFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = BareWindow();
+    PaintWatcher watcher(window.get());
+    window->show();
+    WaitForPaint(watcher);
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_MainFormFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    auto form = std::make_unique<MainForm>();
+    PaintWatcher watcher(form.get());
+    form->OnLoad();
+    form->show();
+    WaitForPaint(watcher);
+    state.PauseTiming();
+    form.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MainFormFirstPaint)->Unit(benchmark::kMicrosecond);
+
+// From the mouse click on "Изчисли" to the repainted result cells.
+void BM_CalculateClickRepaint(benchmark::State& state) {
+  MainForm form;
+  form.OnLoad();
+  {
+    PaintWatcher shown(&form);
+    form.show();
+    WaitForPaint(shown);
+  }
+  form.text2(1)->setText(QStringLiteral("3"));
+  double worstMs = 0;
+  bool even = false;
+  for (auto _ : state) {
+    // The radius changes each time, so every click repaints the row.
+    state.PauseTiming();
+    even = !even;
+    form.text2(0)->setText(even ? QStringLiteral("2") : QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    auto watcher = std::make_unique<PaintWatcher>(form.text2(3));
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(form.command1(0), Qt::LeftButton);
+    WaitForPaint(*watcher);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (took.count() > worstMs) worstMs = took.count();
+    state.PauseTiming();
+    watcher.reset();
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worstMs;
+}
+BENCHMARK(BM_CalculateClickRepaint)->Unit(benchmark::kMicrosecond);
+
+// Keeps the median of every benchmark to print ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") {
+        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  std::map<std::string, double> medians;
+};
+
+}  // namespace
+}  // namespace velmira
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=10";
+  args.insert(args.begin() + 1, repetitions.data());  // a later flag overrides it
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  velmira::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto& m = reporter.medians;
+  std::printf("\nMedians compared within this run:\n");
+  if (m.count("BM_MainFormFirstPaint") != 0 && m.count("BM_BareWindowFirstPaint") != 0) {
+    std::printf("%-44s %6.3f  (target <= 1.10)\n", "first paint / bare window",
+                m.at("BM_MainFormFirstPaint") / m.at("BM_BareWindowFirstPaint"));
+  }
+  if (m.count("BM_CalculateClickRepaint") != 0) {
+    std::printf("%-44s %6.3f ms  (target <= 16 ms)\n", "click on calculate to repaint",
+                m.at("BM_CalculateClickRepaint") / 1000.0);
+  }
+  return 0;
+}
