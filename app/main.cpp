@@ -6,7 +6,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmira::MainForm form;
-  QApplication::setWindowIcon(form.windowIcon());
   form.OnLoad();
   form.show();
   return QApplication::exec();

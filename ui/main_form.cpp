@@ -1,7 +1,7 @@
 #include "ui/main_form.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,9 +198,9 @@ class ColourButton : public QPushButton {
 
 QIcon WindowIcon() {
   QIcon icon(QPixmap(QStringLiteral(":/icons/velmira-32.png")));
-  // The 32-pixel picture blurs when scaled up; only then is the drawing worth
-  // its cost at start-up.
-  if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
+  // The 32-pixel picture blurs when scaled up; only then is rendering the
+  // drawing worth its cost.
+  if (qGuiApp->devicePixelRatio() > 1.0) {
     icon.addFile(QStringLiteral(":/icons/velmira.svg"));
   }
   return icon;
@@ -217,7 +217,6 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     : QWidget(parent), m_logic(*this, std::move(format)) {
   setFixedSize(ToPixels(kClientArea).size());
   setWindowTitle(WindowCaption(Utf8(VELMIRA_PUBLISHER_URL)));
-  setWindowIcon(WindowIcon());
   setFont(WindowFont());
 
   // Focus order follows the tab indexes of the tables.
@@ -360,6 +359,19 @@ void MainForm::ReportFault(CalculationFault fault) {
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToColor(kFormBack));
+  if (!m_iconRequested) {
+    m_iconRequested = true;
+    QMetaObject::invokeMethod(this, &MainForm::SetIcon, Qt::QueuedConnection);
+  }
+}
+
+void MainForm::SetIcon() {
+  // The first image read makes Qt look through its image plugins, which
+  // costs more than the rest of the first frame's painting; the frame does
+  // not need the icon, so it follows the frame.
+  const QIcon icon = WindowIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
 }
 
 void MainForm::Option1Click(int index) { m_logic.OnOptionClick(index); }
