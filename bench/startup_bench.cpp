@@ -164,7 +164,10 @@ int main(int argc, char** argv) {
   const auto& m = reporter.medians;
   std::printf("\nMedians compared within this run:\n");
   if (m.count("BM_MainFormFirstPaint") != 0 && m.count("BM_BareWindowFirstPaint") != 0) {
-    std::printf("%-44s %6.3f  (target <= 1.10)\n", "first paint / bare window",
+    // Warm: the toolkit's one-time costs are paid before the first run, so
+    // this is the window's own work beside the floor's. The start-up target
+    // is for a whole process: scripts/measure-startup.sh.
+    std::printf("%-44s %6.3f\n", "window to first paint, warm / bare window",
                 m.at("BM_MainFormFirstPaint") / m.at("BM_BareWindowFirstPaint"));
   }
   if (m.count("BM_CalculateClickRepaint") != 0) {
