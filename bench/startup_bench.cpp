@@ -153,8 +153,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   std::vector<char*> args(argv, argv + argc);
+  // Interleaved repetitions, so that a change in the machine's load falls on
+  // both sides of the ratio; flags given on the command line come later and win.
   std::string repetitions = "--benchmark_repetitions=10";
-  args.insert(args.begin() + 1, repetitions.data());  // a later flag overrides it
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   velmira::RatioReporter reporter;
