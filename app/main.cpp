@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
   velmira::MainForm form;
   form.OnLoad();
   form.show();
