@@ -1,0 +1,513 @@
+"""One run of the built program in a private X server, driven like a user.
+
+Session starts Xvfb on a free display, the accessibility bus and the program,
+sends real pointer and key events with xdotool and reads the window back over
+AT-SPI. It is meant to run inside `dbus-run-session`, so the session bus is
+private too. Every process it starts is ended when the session closes, also on
+failure or timeout.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+STARTED = time.monotonic()
+
+
+def log(message):
+    print(f"[{time.monotonic() - STARTED:6.2f}s] {message}", flush=True)
+
+
+class Failure(AssertionError):
+    """A check that did not hold; the message says what was expected and seen."""
+
+
+class Session:
+    """The program under test with its X server and accessibility bus.
+
+    `time_scale` stretches every wait, for slow builds such as the sanitized
+    one; waits poll, so a fast program is not slowed down by it.
+    """
+
+    SCREEN = (800, 600)
+
+    def __init__(self, binary, title, env=None, time_scale=1.0, artifacts=None):
+        self.binary = binary
+        self.title = title
+        self.extra_env = env or {}
+        self.time_scale = time_scale
+        self.artifacts = artifacts
+        self.tmp = tempfile.mkdtemp(prefix="velmira-e2e-")
+        self.processes = []  # (name, Popen), in order of start
+        self.display = None
+        self.app = None
+        self._logs = {}  # name of a child -> its open output file
+        self.window = None  # AT-SPI accessible of the main window
+        self.window_id = None  # its X window
+        self._controls = {}
+
+    # ----- start and stop -------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start_x()
+            self._start_bus()
+            self._start_app()
+        except BaseException:
+            self._report_failure()
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None and not issubclass(kind, KeyboardInterrupt):
+            self._report_failure()
+        self.close()
+        return False
+
+    def _log_file(self, name):
+        self._logs[name] = open(os.path.join(self.tmp, name + ".log"), "w+b")
+        return self._logs[name]
+
+    def output_of(self, name):
+        log_file = self._logs[name]
+        log_file.flush()
+        log_file.seek(0)
+        return log_file.read().decode("utf-8", "replace")
+
+    def _spawn(self, name, argv, **kwargs):
+        # Each child leads its own process group, so that whatever it starts
+        # in turn (the bus launcher's daemon and registry) ends with it; and it
+        # dies with us should we be killed outright.
+        process = subprocess.Popen(
+            ["setpriv", "--pdeathsig", "KILL", "--", *argv],
+            start_new_session=True, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        width, height = self.SCREEN
+        # -displayfd picks a display nobody uses, so parallel runs never meet.
+        # -noreset: otherwise the server resets whenever its last client
+        # leaves and may drop a connection arriving meanwhile; with tests in
+        # parallel the program then failed to open the display now and then.
+        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-noreset",
+                             "-screen", "0", f"{width}x{height}x24",
+                             "-dpi", "96", "-nolisten", "tcp"],
+                    pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                    stderr=self._log_file("Xvfb"))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 10 * self.time_scale
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([read_end], [], [], max(left, 0))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                raise Failure("Xvfb did not report a display number")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = self.display
+        log(f"Xvfb on display {self.display}")
+
+    def _start_bus(self):
+        self._spawn("at-spi-bus-launcher",
+                    ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Until the launcher owns its name, the program's query for the bus
+        # would have D-Bus start a second launcher that we do not own.
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def owned():
+            reply = bus.call_sync(
+                "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                "org.freedesktop.DBus", "NameHasOwner",
+                GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                Gio.DBusCallFlags.NONE, 1000, None)
+            return reply.unpack()[0]
+
+        self.wait_until("the accessibility bus to start", owned, 10)
+
+    def _start_app(self):
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("LC_", "QT_")) and k not in ("LANG", "LANGUAGE")}
+        env.update({
+            "DISPLAY": self.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+        })
+        env.update(self.extra_env)
+        Atspi.init()
+        self.app = self._spawn("velmira", [self.binary], env=env,
+                               stdin=subprocess.DEVNULL,
+                               stdout=self._log_file("velmira"),
+                               stderr=subprocess.STDOUT)
+        log(f"started {self.binary} (LANG={env['LANG']})")
+
+        def application():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and self._pid_of(child) == self.app.pid:
+                    return child
+            return None
+
+        app = self.wait_until("the program to join the accessibility bus",
+                              application, 30)
+        self.window = self.wait_until(
+            f"a window titled {self.title!r}",
+            lambda: self._top_level(app, self.title, showing=True), 30)
+        self.application = app
+        self.window_id = self.wait_until(
+            "the X window of the main window",
+            lambda: self._x_window(self.title), 10)
+        log(f"window {self.window_id:#x} is showing")
+        self.focus_window(self.window_id)
+
+    @staticmethod
+    def _pid_of(accessible):
+        try:
+            return accessible.get_process_id()
+        except GLib.Error:
+            return None
+
+    def _x_window(self, title):
+        result = subprocess.run(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.pid),
+             "--name", "^" + _regex_quote(title) + "$"],
+            capture_output=True, text=True, timeout=10)
+        ids = result.stdout.split()
+        return int(ids[0]) if ids else None
+
+    def close(self):
+        """Ends every process this session started, newest first."""
+        for name, process in reversed(self.processes):
+            started = time.monotonic()
+            _end_group(process, name)
+            log(f"ended {name} in {time.monotonic() - started:.2f} s")
+        self.processes.clear()
+        for log_file in self._logs.values():
+            log_file.close()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def end_program(self):
+        """Closes the main window as a window manager would, and returns the
+        program's exit status."""
+        _send_delete_window(self.display, self.window_id)
+        deadline = time.monotonic() + 20 * self.time_scale
+        while self.app.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if self.app.poll() is None:
+            raise Failure("closing the window: expected the program to end, "
+                          f"it still runs after {20 * self.time_scale:.0f} s")
+        log(f"velmira ended with status {self.app.returncode}")
+        return self.app.returncode
+
+    def _report_failure(self):
+        if self.artifacts and self.window_id is not None and self.app.poll() is None:
+            try:
+                os.makedirs(self.artifacts, exist_ok=True)
+                path = os.path.join(self.artifacts, "failure.png")
+                subprocess.run(["import", "-silent", "-window", str(self.window_id), path],
+                               timeout=10, check=True)
+                print(f"screenshot of the window at failure: {path}")
+            except (OSError, subprocess.SubprocessError) as error:
+                print(f"no screenshot at failure: {error}")
+        for name, process in self.processes:
+            if process.poll() is not None:
+                print(f"{name} exited with status {process.returncode}")
+            if name in self._logs and (name == "velmira" or process.returncode is not None):
+                output = self.output_of(name)
+                if output:
+                    print(f"--- output of {name} ---")
+                    print(output, end="" if output.endswith("\n") else "\n")
+                    print("--- end ---")
+
+    # ----- waiting ---------------------------------------------------------
+
+    def wait_until(self, what, probe, timeout):
+        """Polls probe() until it returns something true and returns that."""
+        deadline = time.monotonic() + timeout * self.time_scale
+        last_error = None
+        while True:
+            self.check_alive()
+            try:
+                value = probe()
+                if value:
+                    return value
+            except GLib.Error as error:  # the tree changes under us
+                last_error = error
+            if time.monotonic() > deadline:
+                extra = f" (last error: {last_error.message})" if last_error else ""
+                raise Failure(f"waited {timeout * self.time_scale:.0f} s for {what}"
+                              f"{extra}")
+            time.sleep(0.05)
+
+    def wait_equal(self, what, probe, expected, timeout=10):
+        """Polls probe() until it equals expected; fails showing both."""
+        seen = []
+
+        def matches():
+            seen[:] = [probe()]
+            return seen[0] == expected
+
+        try:
+            self.wait_until(what, matches, timeout)
+        except Failure as failure:
+            raise Failure(f"{what}:\n  expected {expected!r}\n  seen     "
+                          f"{seen[0] if seen else '(nothing)'!r}\n  ({failure})") from None
+
+    def check_alive(self):
+        if self.app is not None and self.app.poll() is not None:
+            raise Failure(f"velmira exited unexpectedly with status {self.app.returncode}")
+
+    # ----- the accessibility tree -----------------------------------------
+
+    @staticmethod
+    def _top_level(app, name, showing):
+        app.clear_cache()
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is None or child.get_name() != name:
+                continue
+            if not showing or child.get_state_set().contains(Atspi.StateType.SHOWING):
+                return child
+        return None
+
+    def top_level(self, name):
+        """The showing top-level window of the program with this name, or None."""
+        return self._top_level(self.application, name, showing=True)
+
+    def find(self, role_names, name, root=None):
+        """The one control under root (the main window by default) with this
+        accessible name and one of these roles (Atspi role names, such as
+        "push button")."""
+        if root is None:
+            # The main window's controls live as long as it does: walk it once.
+            if not self._controls:
+                _collect(self.window, self._controls)
+            controls = self._controls
+        else:
+            controls = {}
+            _collect(root, controls)
+        found = [a for role in role_names for a in controls.get((role, name), [])]
+        if len(found) != 1:
+            where = f"under {root.get_name()!r}" if root else "in the window"
+            raise Failure(f"expected one control {where} named {name!r} with role "
+                          f"{' or '.join(role_names)}, found {len(found)}")
+        return found[0]
+
+    def find_all(self, role_names, root):
+        controls = {}
+        _collect(root, controls)
+        return [a for (role, _), found in controls.items() if role in role_names
+                for a in found]
+
+    @staticmethod
+    def text_of(accessible):
+        text = accessible.get_text_iface()
+        if text is None:
+            raise Failure(f"{accessible.get_name()!r} has no text")
+        return text.get_text(0, -1)
+
+    @staticmethod
+    def states(accessible):
+        accessible.clear_cache()
+        states = accessible.get_state_set()
+        return {Atspi.StateType(s).value_nick for s in states.get_states()}
+
+    @staticmethod
+    def extents(accessible):
+        box = accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+        return box.x, box.y, box.width, box.height
+
+    # ----- pointer and keys -----------------------------------------------
+
+    def xdotool(self, *args):
+        self.check_alive()
+        subprocess.run(["xdotool", *args], check=True, timeout=10 * self.time_scale)
+
+    def click(self, accessible, dx=None, dy=None):
+        """A real left click at a point of the control (its centre by default)."""
+        x, y, width, height = self.extents(accessible)
+        if width <= 0 or height <= 0:
+            raise Failure(f"{accessible.get_name()!r} has no area on screen to click")
+        x += width // 2 if dx is None else dx
+        y += height // 2 if dy is None else dy
+        log(f"click {accessible.get_name()!r} at ({x}, {y})")
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def type_text(self, text):
+        log(f"type {text!r}")
+        self.xdotool("type", "--delay", "20", text)
+
+    def key(self, *keys):
+        log(f"key {' '.join(keys)}")
+        self.xdotool("key", "--delay", "20", *keys)
+
+    def focus_window(self, window_id):
+        # With no window manager nobody hands out the keyboard focus.
+        self.xdotool("windowfocus", "--sync", str(window_id))
+
+    def x_window_of(self, title):
+        return self.wait_until(f"the X window titled {title!r}",
+                               lambda: self._x_window(title), 10)
+
+    # ----- pixels ----------------------------------------------------------
+
+    def screenshot(self):
+        """The main window's pixels as (width, height, bytes of RGB)."""
+        data = subprocess.run(
+            ["import", "-silent", "-window", str(self.window_id), "-depth", "8", "ppm:-"],
+            capture_output=True, check=True, timeout=20 * self.time_scale).stdout
+        return _parse_ppm(data)
+
+
+def _collect(accessible, index):
+    """Adds every descendant to index, a dict from (role name, accessible
+    name) to a list of accessibles."""
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is None:
+            continue
+        index.setdefault((child.get_role_name(), child.get_name()), []).append(child)
+        _collect(child, index)
+
+
+def _regex_quote(text):
+    return "".join("\\" + c if c in r".^$*+?()[]{}|\\" else c for c in text)
+
+
+def _group_alive(pgid):
+    """Whether any process of the group still runs. Zombies do not count:
+    those whose parent died wait for init, which may be slow to reap them."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        # pid (comm) state ppid pgrp ...; comm may hold spaces and parentheses.
+        fields = stat[stat.rindex(")") + 2:].split()
+        if int(fields[2]) == pgid and fields[0] != "Z":
+            return True
+    return False
+
+
+def _end_group(process, name):
+    """Ends a child and everything left in its process group."""
+    pgid = process.pid  # it leads its own group
+    for sig, grace in ((signal.SIGTERM, 5.0), (signal.SIGKILL, 5.0)):
+        if not _group_alive(pgid):
+            break
+        try:
+            os.killpg(pgid, sig)
+        except ProcessLookupError:
+            break
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            process.poll()  # reap our own child so the group can empty
+            if not _group_alive(pgid):
+                break
+            time.sleep(0.02)
+        else:
+            if sig == signal.SIGTERM:
+                print(f"{name} ignored SIGTERM; killing it", file=sys.stderr)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        print(f"{name} (pid {process.pid}) would not end", file=sys.stderr)
+
+
+def _send_delete_window(display_name, window_id):
+    """Sends WM_DELETE_WINDOW to the window, as a window manager's close
+    button does (xdotool cannot)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                               ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 24)]  # XEvent is 24 longs; be generous
+
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure(f"cannot open display {display_name}")
+    try:
+        event = ClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = window_id
+        event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+    log("closed the window (WM_DELETE_WINDOW)")
+
+
+def _parse_ppm(data):
+    # P6 <width> <height> <maxval> followed by one whitespace byte and RGB.
+    fields = []
+    position = 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        if data[position:position + 1] == b"#":
+            position = data.index(b"\n", position) + 1
+            continue
+        end = position
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[position:end])
+        position = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure(f"unexpected screenshot format {fields!r}")
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[position + 1:position + 1 + 3 * width * height]
+    return width, height, pixels
+
+
+def install_deadline(seconds):
+    """Fails the run, through the normal clean-up, once it takes too long;
+    SIGTERM (from ctest or timeout) does the same."""
+
+    def expire(signum, frame):
+        if signum == signal.SIGALRM:
+            raise Failure(f"the scenario did not finish within {seconds:.0f} s")
+        raise Failure(f"stopped by signal {signum}")
+
+    signal.signal(signal.SIGALRM, expire)
+    signal.signal(signal.SIGTERM, expire)
+    signal.alarm(max(1, int(seconds)))

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs one end-to-end scenario of velmira_e2e.py in a D-Bus session of its own.
+# Usage: run_e2e.sh path/to/velmira scenario [options of velmira_e2e.py]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# The system's Python, which has the accessibility bindings of python3-pyatspi
+# (a Python of one's own earlier on PATH would lack them).
+python=/usr/bin/python3
+
+missing=()
+for tool in Xvfb xdotool import dbus-run-session setpriv "$python" \
+            /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  missing+=("the Atspi bindings for $python")
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "missing: ${missing[*]}; scripts/install-deps.sh test installs them" >&2
+  exit 1
+fi
+
+# The scenario ends itself in time and cleans up after itself; `timeout` is a
+# backstop for a hang outside it, and its SIGTERM still lets it clean up.
+exec timeout --kill-after=10 900 \
+  dbus-run-session -- "$python" "$here/velmira_e2e.py" --binary "$1" --scenario "$2" "${@:3}"
