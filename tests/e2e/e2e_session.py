@@ -363,6 +363,11 @@ class Session:
         log(f"key {' '.join(keys)}")
         self.xdotool("key", "--delay", "20", *keys)
 
+    def move_pointer_away(self):
+        """Puts the pointer in a corner of the screen, off the window, so that
+        nothing shows a hover highlight."""
+        self.xdotool("mousemove", str(self.SCREEN[0] - 1), str(self.SCREEN[1] - 1))
+
     def focus_window(self, window_id):
         # With no window manager nobody hands out the keyboard focus.
         self.xdotool("windowfocus", "--sync", str(window_id))
@@ -372,6 +377,18 @@ class Session:
                                lambda: self._x_window(title), 10)
 
     # ----- pixels ----------------------------------------------------------
+
+    def settled_screenshot(self, timeout=5):
+        """A screenshot taken once the window has stopped changing."""
+        previous = self.screenshot()
+        deadline = time.monotonic() + timeout * self.time_scale
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            current = self.screenshot()
+            if current == previous:
+                return current
+            previous = current
+        raise Failure(f"the window kept changing for {timeout * self.time_scale:.0f} s")
 
     def screenshot(self):
         """The main window's pixels as (width, height, bytes of RGB)."""

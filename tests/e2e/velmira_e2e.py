@@ -9,6 +9,7 @@ it a private D-Bus session.
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -307,7 +308,8 @@ def scenario_comma_locale(s, form):
 
 def scenario_colours(s, form):
     """The colours of the layout, read from a screenshot of the window."""
-    width, height, pixels = s.screenshot()
+    s.move_pointer_away()
+    width, height, pixels = s.settled_screenshot()
     expect("screenshot size", (width, height), WINDOW_SIZE)
     wrong = []
     for what, (x, y), colour in COLOURS:
@@ -319,6 +321,18 @@ def scenario_colours(s, form):
         raise Failure("colours of the window:\n" + "\n".join(wrong))
 
 
+def scenario_readme_example(s, form, save_to):
+    """The README's picture: Вариант 2 with R = 1 and V = 10, calculated."""
+    form.calculate(*CALCULATIONS[1])
+    s.move_pointer_away()
+    width, height, pixels = s.settled_screenshot()
+    expect("screenshot size", (width, height), WINDOW_SIZE)
+    header = f"P6 {width} {height} 255\n".encode()
+    subprocess.run(["convert", "ppm:-", "-strip", "-define", "png:exclude-chunk=date,time",
+                    "png:" + save_to], input=header + pixels, check=True, timeout=30)
+    log(f"wrote {save_to}")
+
+
 SCENARIOS = {
     "start_state": (scenario_start_state, {}),
     "calculate": (scenario_calculate, {}),
@@ -328,6 +342,8 @@ SCENARIOS = {
     "enter": (scenario_enter, {}),
     "comma_locale": (scenario_comma_locale, {"LANG": "de_DE.UTF-8"}),
     "colours": (scenario_colours, {}),
+    # Not a test: scripts/screenshot.sh runs it with --save-screenshot.
+    "readme_example": (scenario_readme_example, {}),
 }
 
 
@@ -340,12 +356,19 @@ def main():
     parser.add_argument("--time-scale", type=float, default=1.0,
                         help="stretch every wait by this factor (sanitized builds)")
     parser.add_argument("--artifacts", help="folder for a screenshot on failure")
+    parser.add_argument("--save-screenshot", metavar="PNG",
+                        help="where readme_example writes its picture")
     parser.add_argument("--budget", type=float, default=90,
                         help="seconds the scenario may take at time scale 1")
     args = parser.parse_args()
 
     title = f"{args.publisher_url}  {TITLE}" if args.publisher_url else TITLE
     run, env = SCENARIOS[args.scenario]
+    if args.scenario == "readme_example":
+        if not args.save_screenshot:
+            parser.error("readme_example needs --save-screenshot")
+        scenario = run
+        run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
     install_deadline(args.budget * args.time_scale)
     try:
         with Session(args.binary, title, env=env, time_scale=args.time_scale,

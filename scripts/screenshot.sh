@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: starts Велмира in a private X server (Xvfb),
+# types the typical example (Вариант 2, R = 1, V = 10), calculates, and writes
+# the window, without any frame, as a PNG.
+# Usage: scripts/screenshot.sh [path/to/velmira [out.png]]
+# Without a program it builds the release one, as `make run` does.
+# Needs the packages of `scripts/install-deps.sh test`.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-}
+out=${2:-$root/docs/screenshot.png}
+
+if [ -z "$program" ]; then
+  cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$root/build-release" -j "$(nproc)" --target velmira
+  program=$root/build-release/app/velmira
+fi
+# The title carries the publisher's address of the build, if it has one.
+url=$(sed -n 's/^VELMIRA_PUBLISHER_URL:[A-Z]*=//p' \
+  "$(dirname "$(dirname "$(realpath "$program")")")/CMakeCache.txt" 2>/dev/null || true)
+
+"$root/tests/e2e/run_e2e.sh" "$program" readme_example \
+  --publisher-url="$url" --save-screenshot="$out"
+echo "wrote $out"
