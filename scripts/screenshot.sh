@@ -19,6 +19,7 @@ fi
 url=$(sed -n 's/^VELMIRA_PUBLISHER_URL:[A-Z]*=//p' \
   "$(dirname "$(dirname "$(realpath "$program")")")/CMakeCache.txt" 2>/dev/null || true)
 
+mkdir -p "$(dirname "$out")"
 "$root/tests/e2e/run_e2e.sh" "$program" readme_example \
   --publisher-url="$url" --save-screenshot="$out"
 echo "wrote $out"
