@@ -72,7 +72,26 @@ def cell_name(cell):
 
 
 def given_cells(variant):
-    return [4 * variant + q for q in range(4) if 4 * variant + q not in RESULT_CELLS]
+    return Cells(4 * variant + q for q in range(4) if 4 * variant + q not in RESULT_CELLS)
+
+
+class Texts(list):
+    """The 24 cell texts; shown by name, leaving out the empty cells."""
+
+    def __repr__(self):
+        filled = {cell_name(i): text for i, text in enumerate(self) if text}
+        return f"{filled!r} (all other cells empty)" if filled else "(all cells empty)"
+
+
+class Cells(list):
+    """Cell indexes; shown by name."""
+
+    def __repr__(self):
+        return "[" + "; ".join(cell_name(i) for i in self) + "]"
+
+
+def empty_grid():
+    return Texts([""] * CELL_COUNT)
 
 
 def expect(what, seen, expected):
@@ -96,14 +115,14 @@ class Form:
         return self.s.find(BUTTON_ROLES, name)
 
     def texts(self):
-        return [self.s.text_of(self.cell(i)) for i in range(CELL_COUNT)]
+        return Texts(self.s.text_of(self.cell(i)) for i in range(CELL_COUNT))
 
     def takes_typing(self, i):
         states = self.s.states(self.cell(i))
         return "enabled" in states and "read-only" not in states
 
     def editable_cells(self):
-        return [i for i in range(CELL_COUNT) if self.takes_typing(i)]
+        return Cells(i for i in range(CELL_COUNT) if self.takes_typing(i))
 
     def checked_options(self):
         return [k for k in range(6) if "checked" in self.s.states(self.option(k))]
@@ -132,7 +151,7 @@ class Form:
 
     def row(self, variant, values):
         """All 24 texts with row `variant` holding values and the rest empty."""
-        texts = [""] * CELL_COUNT
+        texts = empty_grid()
         texts[4 * variant:4 * variant + 4] = values
         return texts
 
@@ -156,8 +175,9 @@ class Form:
         message = " ".join(label.get_name()
                            for label in self.s.find_all(LABEL_ROLES, box)).strip()
         log(f"message box says: {message!r}")
-        if not any("\u0400" <= c <= "\u04ff" for c in message):
-            raise Failure(f"the fault report should explain in Bulgarian; it reads {message!r}")
+        # Every fault here is a division by zero: "нула" is zero.
+        if "нула" not in message:
+            raise Failure(f"the report of a division by zero should say so; it reads {message!r}")
         if how == "click":
             self.s.click(ok)
         else:
@@ -177,10 +197,11 @@ def scenario_start_state(s, form):
     expect("window size in pixels at scale 1", (width, height), WINDOW_SIZE)
     for caption in ("Велмира", "R", "H", "Sок", "V"):
         s.find(LABEL_ROLES, caption)
-    form.button(CALCULATE), form.button(CLEAR)
+    for caption in (CALCULATE, CLEAR):
+        form.button(caption)
     expect("checked options", form.checked_options(), [0])
-    expect("cell texts", form.texts(), [""] * CELL_COUNT)
-    expect("cells that take typing", form.editable_cells(), [0, 1])
+    expect("cell texts", form.texts(), empty_grid())
+    expect("cells that take typing", form.editable_cells(), Cells([0, 1]))
     for i in sorted(RESULT_CELLS):
         cell = form.cell(i)
         expect(f"{cell_name(i)!r} is disabled", "enabled" in s.states(cell), False)
@@ -188,15 +209,18 @@ def scenario_start_state(s, form):
     description = s.find(CELL_ROLES, "Описание на задачата")
     expect("the description box has the focus", "focused" in s.states(description), True)
     expect("the description box is read-only", "read-only" in s.states(description), True)
-    expect("the description's first words",
-           s.text_of(description).split(" ")[:3], ["Да", "се", "реализира"])
+    lines = s.text_of(description).rstrip("\n").split("\n")
+    expect("lines of the description", len(lines), 10)
+    expect("carriage returns in the description", [l for l in lines if "\r" in l], [])
+    expect("start of the description", lines[0][:15], "Да се реализира")
+    expect("end of the description", lines[-1][-19:], "повърхнина  и обем.")
 
     # Real keys: a locked cell refuses them, an open one takes them.
     locked = form.cell(4)
     s.click(locked)
     s.wait_until("the locked cell to take the focus", lambda: "focused" in s.states(locked), 10)
     s.type_text("7")
-    form.type_into(0, "5")
+    form.type_into(0, "5")  # once this shows, the 7 has been handled too
     expect("cell texts after typing 7 into the locked R, Вариант 2 and 5 into "
            "R, Вариант 1", form.texts(), form.row(0, ["5", "", "", ""]))
 
@@ -244,9 +268,9 @@ def scenario_clear(s, form):
     """Clear empties every cell and keeps the variant with its cells open."""
     form.calculate(*CALCULATIONS[3])
     form.press(CLEAR)
-    form.wait_texts("cells after \"Изчисти\"", [""] * CELL_COUNT)
+    form.wait_texts("cells after \"Изчисти\"", empty_grid())
     expect("checked options after \"Изчисти\"", form.checked_options(), [3])
-    expect("cells that take typing after \"Изчисти\"", form.editable_cells(), [13, 14])
+    expect("cells that take typing after \"Изчисти\"", form.editable_cells(), Cells([13, 14]))
     form.type_into(13, "4")
     form.type_into(14, "100")
     form.press(CALCULATE)
@@ -257,20 +281,22 @@ def scenario_switch_variants(s, form):
     """Selecting a variant empties the grid and opens only its given cells."""
     form.calculate(*CALCULATIONS[0])
     form.select(2)
-    form.wait_texts("cells after selecting \"Вариант 3\"", [""] * CELL_COUNT)
-    expect("cells that take typing in Вариант 3", form.editable_cells(), [9, 11])
+    form.wait_texts("cells after selecting \"Вариант 3\"", empty_grid())
+    expect("cells that take typing in Вариант 3", form.editable_cells(), Cells([9, 11]))
     # The old row is closed to real keys now.
     old = form.cell(0)
     s.click(old)
     s.wait_until("R, Вариант 1 to take the focus", lambda: "focused" in s.states(old), 10)
     s.type_text("9")
-    expect("cell texts after typing into R, Вариант 1", form.texts(), [""] * CELL_COUNT)
+    form.type_into(9, "2")  # once this shows, the 9 has been handled too
+    expect("cell texts after typing 9 into R, Вариант 1 and 2 into H, Вариант 3",
+           form.texts(), form.row(2, ["", "2", "", ""]))
     form.select(0)
-    expect("cells that take typing back in Вариант 1", form.editable_cells(), [0, 1])
+    expect("cells that take typing back in Вариант 1", form.editable_cells(), Cells([0, 1]))
     # Selecting the selected variant again empties its row as well.
     form.type_into(0, "3")
     form.select(0)
-    form.wait_texts("cells after clicking \"Вариант 1\" again", [""] * CELL_COUNT)
+    form.wait_texts("cells after clicking \"Вариант 1\" again", empty_grid())
 
 
 def scenario_enter(s, form):
@@ -283,7 +309,7 @@ def scenario_enter(s, form):
     s.key("Return")  # in the upper given cell
     form.wait_texts("cells after Enter in V, Вариант 2", form.row(variant, expected))
     form.press(CLEAR)
-    form.wait_texts("cells after \"Изчисти\"", [""] * CELL_COUNT)
+    form.wait_texts("cells after \"Изчисти\"", empty_grid())
     form.type_into(high, second)
     form.type_into(low, first)
     s.key("Return")  # in the lower given cell
