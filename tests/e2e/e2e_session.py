@@ -52,6 +52,7 @@ class Session:
         self.processes = []  # (name, Popen), in order of start
         self.display = None
         self.app = None
+        self.application = None  # the program's AT-SPI application
         self._logs = {}  # name of a child -> its open output file
         self.window = None  # AT-SPI accessible of the main window
         self.window_id = None  # its X window
@@ -174,7 +175,7 @@ class Session:
                               application, 30)
         self.window = self.wait_until(
             f"a window titled {self.title!r}",
-            lambda: self._top_level(app, self.title, showing=True), 30)
+            lambda: self._top_level(app, self.title), 30)
         self.application = app
         self.window_id = self.wait_until(
             "the X window of the main window",
@@ -282,19 +283,19 @@ class Session:
     # ----- the accessibility tree -----------------------------------------
 
     @staticmethod
-    def _top_level(app, name, showing):
+    def _top_level(app, name):
+        """The showing top-level window of app with this name, or None."""
         app.clear_cache()
         for i in range(app.get_child_count()):
             child = app.get_child_at_index(i)
-            if child is None or child.get_name() != name:
-                continue
-            if not showing or child.get_state_set().contains(Atspi.StateType.SHOWING):
+            if (child is not None and child.get_name() == name
+                    and child.get_state_set().contains(Atspi.StateType.SHOWING)):
                 return child
         return None
 
     def top_level(self, name):
         """The showing top-level window of the program with this name, or None."""
-        return self._top_level(self.application, name, showing=True)
+        return self._top_level(self.application, name)
 
     def find(self, role_names, name, root=None):
         """The one control under root (the main window by default) with this
@@ -345,13 +346,13 @@ class Session:
         self.check_alive()
         subprocess.run(["xdotool", *args], check=True, timeout=10 * self.time_scale)
 
-    def click(self, accessible, dx=None, dy=None):
-        """A real left click at a point of the control (its centre by default)."""
+    def click(self, accessible):
+        """A real left click in the middle of the control."""
         x, y, width, height = self.extents(accessible)
         if width <= 0 or height <= 0:
             raise Failure(f"{accessible.get_name()!r} has no area on screen to click")
-        x += width // 2 if dx is None else dx
-        y += height // 2 if dy is None else dy
+        x += width // 2
+        y += height // 2
         log(f"click {accessible.get_name()!r} at ({x}, {y})")
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 

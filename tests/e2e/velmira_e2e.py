@@ -247,7 +247,7 @@ def scenario_fault(s, form):
     form.expect_fault_then_dismiss("click")
     expect("cells after the fault with R empty", form.texts(), before)
 
-    form.calculate(*CALCULATIONS[1][:4])
+    form.calculate(*CALCULATIONS[1])
     form.type_into(4, "0")
     before = form.texts()
     form.press(CALCULATE)
