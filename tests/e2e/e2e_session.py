@@ -49,6 +49,10 @@ class Session:
         self.time_scale = time_scale
         self.artifacts = artifacts
         self.tmp = tempfile.mkdtemp(prefix="velmira-e2e-")
+        # Sockets of the accessibility bus and the program go here, not
+        # under $HOME, and go away with the session.
+        self.runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(self.runtime, 0o700)
         self.processes = []  # (name, Popen), in order of start
         self.display = None
         self.app = None
@@ -128,6 +132,7 @@ class Session:
     def _start_bus(self):
         self._spawn("at-spi-bus-launcher",
                     ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Until the launcher owns its name, the program's query for the bus
         # would have D-Bus start a second launcher that we do not own.
@@ -144,15 +149,13 @@ class Session:
         self.wait_until("the accessibility bus to start", owned, 10)
 
     def _start_app(self):
-        runtime = os.path.join(self.tmp, "runtime")
-        os.mkdir(runtime, 0o700)
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "QT_")) and k not in ("LANG", "LANGUAGE")}
         env.update({
             "DISPLAY": self.display,
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "XDG_RUNTIME_DIR": runtime,
+            "XDG_RUNTIME_DIR": self.runtime,
             "LANG": "C.UTF-8",
         })
         env.update(self.extra_env)

@@ -19,7 +19,7 @@ if [ ${#missing[@]} -ne 0 ]; then
   exit 1
 fi
 
-# The scenario ends itself in time and cleans up after itself; `timeout` is a
-# backstop for a hang outside it, and its SIGTERM still lets it clean up.
-exec timeout --kill-after=10 900 \
-  dbus-run-session -- "$python" "$here/velmira_e2e.py" --binary "$1" --scenario "$2" "${@:3}"
+# The scenario keeps its own time limit and ends every process it started
+# (ctest's TIMEOUT is only the backstop). dbus-run-session would not pass on
+# a SIGTERM, so nothing stands between it and the scenario.
+exec dbus-run-session -- "$python" "$here/velmira_e2e.py" --binary "$1" --scenario "$2" "${@:3}"
