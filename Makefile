@@ -3,14 +3,17 @@
 #   make test    install what is missing, build and run every test
 #   make bench   build the benchmarks in release mode and run them
 #   make package build the Debian package velmira_<version>_<arch>.deb
+#   make fuzz    build the fuzzers with clang and run each for FUZZ_SECONDS
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all run test bench test-sanitize package clean
+.PHONY: all run test bench test-sanitize package fuzz clean
 
 all: test
 
@@ -43,5 +46,13 @@ package:
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cmake --build $(PACKAGE_DIR) --target package
 
+# libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang only).
+fuzz:
+	scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=OFF -DVELMIRA_WERROR=ON -DVELMIRA_SANITIZE=ON -DVELMIRA_BUILD_FUZZERS=ON $(CMAKE_ARGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize $(FUZZ_DIR)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package|measure
+# Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz
 set -euo pipefail
 
 run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
@@ -13,6 +13,7 @@ bench=("${run[@]}" libbenchmark-dev)
 package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool)
 # scripts/measure-startup.sh: the probe is built with gcc against Xlib.
 measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
+fuzz=("${run[@]}" clang libclang-rt-14-dev)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
@@ -20,7 +21,8 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   package) wanted=("${package[@]}") ;;
   measure) wanted=("${measure[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package|measure" >&2; exit 2 ;;
+  fuzz) wanted=("${fuzz[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package|measure|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
