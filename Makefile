@@ -4,6 +4,7 @@
 #   make bench   build the benchmarks in release mode and run them
 #   make package build the Debian package velmira_<version>_<arch>.deb
 #   make fuzz    build the fuzzers with clang and run each for FUZZ_SECONDS
+#   make bitexact  check the solver's bit-exact table with several compilers
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
@@ -12,8 +13,9 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+BITEXACT_DIR ?= build-bitexact
 
-.PHONY: all run test bench test-sanitize package fuzz clean
+.PHONY: all run test bench test-sanitize test-valgrind package fuzz bitexact bitexact-table clean
 
 all: test
 
@@ -32,6 +34,15 @@ test:
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	$(MAKE) test BUILD_DIR=build-sanitize CMAKE_ARGS="-DVELMIRA_SANITIZE=ON $(CMAKE_ARGS)"
+
+# The calculation and form-logic tests under valgrind's memcheck.
+test-valgrind:
+	scripts/install-deps.sh valgrind
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) -L '^(calc|ui)$$' -T memcheck --output-on-failure -j $(JOBS) \
+	  --overwrite MemoryCheckCommand="$$(command -v valgrind)" \
+	  --overwrite MemoryCheckCommandOptions="--error-exitcode=1 --leak-check=full"
 
 bench:
 	scripts/install-deps.sh bench
@@ -54,5 +65,30 @@ fuzz:
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The solver must give the same bits with every compiler and optimisation
+# level: each of these builds only the table test and runs it.
+BITEXACT_BUILDS := gcc-O0 gcc-O3-native clang-O3-native
+bitexact_cxx_gcc-O0 := g++
+bitexact_flags_gcc-O0 := -O0
+bitexact_cxx_gcc-O3-native := g++
+bitexact_flags_gcc-O3-native := -O3 -march=native
+bitexact_cxx_clang-O3-native := clang++
+bitexact_flags_clang-O3-native := -O3 -march=native
+
+bitexact: $(addprefix bitexact-,$(BITEXACT_BUILDS))
+
+bitexact-%:
+	scripts/install-deps.sh bitexact
+	cmake -S . -B $(BITEXACT_DIR)-$* -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=$(bitexact_cxx_$*) \
+	  -DCMAKE_CXX_FLAGS="$(bitexact_flags_$*)" -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
+	cmake --build $(BITEXACT_DIR)-$* -j $(JOBS) --target bitexact_tests
+	$(BITEXACT_DIR)-$*/tests/bitexact_tests
+
+# Rewrites the table from the current solver; only for a meant change.
+bitexact-table:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target generate_bitexact_table
+	$(BUILD_DIR)/tests/generate_bitexact_table > tests/bitexact/solver_table.txt
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize $(FUZZ_DIR) $(BITEXACT_DIR)-*

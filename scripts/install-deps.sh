@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz
+# Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz|bitexact|valgrind
 set -euo pipefail
 
 run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
@@ -14,6 +14,8 @@ package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdoto
 # scripts/measure-startup.sh: the probe is built with gcc against Xlib.
 measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
+bitexact=("${test[@]}" clang)
+valgrind=("${test[@]}" valgrind)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
@@ -22,7 +24,9 @@ case "${1:-}" in
   package) wanted=("${package[@]}") ;;
   measure) wanted=("${measure[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package|measure|fuzz" >&2; exit 2 ;;
+  bitexact) wanted=("${bitexact[@]}") ;;
+  valgrind) wanted=("${valgrind[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package|measure|fuzz|bitexact|valgrind" >&2; exit 2 ;;
 esac
 
 missing=()
