@@ -45,6 +45,56 @@ void BM_CalculateHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateHandler);
 
+// The largest paste a cell takes, in the given cell R of the first variant:
+// the handler must read it (or report overflow) well within a millisecond.
+constexpr std::size_t kLongPaste = 32767;
+
+// Digits in an irregular order, so that nothing reads them as a pattern.
+std::string Digits(std::size_t count) {
+  std::string s;
+  for (std::size_t i = 0; i < count; ++i) s.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
+  return s;
+}
+
+const std::map<std::string, std::string> kLongPastes = {
+    {"nines", std::string(kLongPaste, '9')},  // beyond the double range
+    {"fraction", "0." + Digits(kLongPaste - 2)},
+    {"leading_zeros", std::string(kLongPaste - 1, '0') + "7"},
+    {"blanks_around", std::string(kLongPaste / 2, ' ') + "7" + std::string(kLongPaste / 2, ' ')},
+    {"spaced_digits", [] {  // "1 2 3 ...": every other character dropped
+       std::string s = "0.";
+       while (s.size() + 2 < kLongPaste) {
+         s.push_back(static_cast<char>('0' + s.size() % 10));
+         s.push_back(' ');
+       }
+       s.push_back('1');
+       return s;
+     }()},
+    {"long_exponent", "1e" + std::string(kLongPaste - 3, '0') + "5"},
+    {"number_then_text", "2.5" + std::string(kLongPaste - 3, 'x')},
+};
+
+void BM_CalculateLongPaste(benchmark::State& state, const std::string& paste) {
+  MemoryView view;
+  FormLogic logic(view, NumberFormat{});
+  logic.OnLoad();
+  const std::string height = "2";
+  for (auto _ : state) {
+    view.cells[0] = paste;
+    view.cells[1] = height;
+    logic.OnCommandClick(0);
+    benchmark::DoNotOptimize(view.cells[2].data());
+  }
+  state.SetLabel(std::to_string(paste.size()) + " chars");
+}
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, nines, kLongPastes.at("nines"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, fraction, kLongPastes.at("fraction"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, leading_zeros, kLongPastes.at("leading_zeros"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, blanks_around, kLongPastes.at("blanks_around"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, spaced_digits, kLongPastes.at("spaced_digits"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, long_exponent, kLongPastes.at("long_exponent"));
+BENCHMARK_CAPTURE(BM_CalculateLongPaste, number_then_text, kLongPastes.at("number_then_text"));
+
 // Typical cell texts: what pupils type, and what the program writes.
 const std::vector<std::string> kCellTexts = {"2.5",   "37.699", "1234.5678", "0.001",
                                              "10",    "3.14159265358979", "1e3", "42.000"};
@@ -136,6 +186,12 @@ int main(int argc, char** argv) {
   if (m.count("BM_CalculateHandler") != 0) {
     std::printf("%-44s %6.1f ns  (target <= 1000 ns)\n", "calculate handler",
                 m.at("BM_CalculateHandler"));
+  }
+  for (const auto& [name, paste] : velmira::kLongPastes) {
+    const std::string key = "BM_CalculateLongPaste/" + name;
+    if (m.count(key) == 0) continue;
+    std::printf("%-44s %6.1f us  (target < 1000 us)\n", ("calculate, long paste: " + name).c_str(),
+                m.at(key) / 1000.0);
   }
   ratio("ReadNumber / from_chars", "BM_ReadNumber", "BM_FromChars", "<= 1.5");
   ratio("FormatResult / snprintf %'.3f", "BM_FormatResult", "BM_SnprintfGrouped", "< 1");
