@@ -7,21 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
+#include "tests/soak/soak_model.h"
 #include "ui/form_logic.h"
 
 namespace velmira {
 namespace {
+
+using soak::GridModel;
+using soak::SoakSeed;
+using soak::SoakText;
 
 constexpr int kEvents = 100'000;
 
@@ -47,141 +47,6 @@ class SoakView : public FormView {
   std::vector<CalculationFault> faults;
 };
 
-// What the grid must look like. A calculation writes the row from the
-// solver's values; a given still showing what was written counts as the
-// value shown, anything else is read as typed.
-struct Model {
-  int variant = 0;
-  std::array<std::string, kCellCount> cells;
-  std::array<bool, kCellCount> locked{};
-  std::array<std::optional<double>, kCellCount> shown;  // value of written text
-
-  bool Editable(int cell) const { return !IsResultCell(cell) && !locked[cell]; }
-
-  void Load() {
-    for (int cell = 0; cell < kCellCount; ++cell) locked[cell] = cell >= kQuantityCount;
-  }
-  void Option(int k) {
-    if (k < 0 || k >= kVariantCount) return;
-    variant = k;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      cells[cell].clear();
-      shown[cell].reset();
-      locked[cell] = cell / kQuantityCount != k;
-    }
-  }
-  bool Type(int cell, const std::string& text) {
-    if (!Editable(cell)) return false;
-    // Typing the very text the program wrote cannot be told from leaving it.
-    if (text != cells[cell]) shown[cell].reset();
-    cells[cell] = text;
-    return true;
-  }
-  void Clear() {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      cells[cell].clear();
-      shown[cell].reset();
-    }
-  }
-  // The fault to expect, if any.
-  std::optional<CalculationFault> Calculate(const NumberFormat& format) {
-    const auto given = GivenQuantities(variant);
-    double values[2] = {};
-    for (int i = 0; i < 2; ++i) {
-      const int cell = CellIndex(variant, given[i]);
-      if (shown[cell]) {
-        values[i] = *shown[cell];
-        continue;
-      }
-      const auto read = ReadNumber(cells[cell]);
-      if (!read) return read.fault();
-      values[i] = read.value();
-    }
-    const auto solved = SolveCylinder(variant, values[0], values[1]);
-    if (!solved) return solved.fault();
-    for (int q = 0; q < kQuantityCount; ++q) {
-      const int cell = CellIndex(variant, static_cast<Quantity>(q));
-      const double value = solved.value()[static_cast<Quantity>(q)];
-      cells[cell] = FormatResult(value, format);
-      shown[cell] = RoundedToThreeDecimals(value);
-    }
-    return std::nullopt;
-  }
-};
-
-// Text a person might type or paste: numbers of every shape, with blanks,
-// signs and exponents in odd places, letters, Cyrillic, other cells' text,
-// and now and then a paste of the largest size a cell takes.
-class TextSource {
- public:
-  explicit TextSource(std::uint64_t seed) : m_rng(seed) {}
-
-  std::uint64_t Below(std::uint64_t n) { return m_rng() % n; }
-
-  std::string Text(const std::array<std::string, kCellCount>& cells) {
-    switch (Below(10)) {
-      case 0: return {};
-      case 1: return cells[Below(kCellCount)];  // copied from a cell
-      case 2: return Junk(1 + Below(12));
-      case 3:
-        if (Below(50) == 0) return LongPaste();
-        [[fallthrough]];
-      default: return Number();
-    }
-  }
-
- private:
-  std::string Digits(std::uint64_t count) {
-    std::string s;
-    for (std::uint64_t i = 0; i < count; ++i) s.push_back(static_cast<char>('0' + Below(10)));
-    return s;
-  }
-
-  std::string Number() {
-    std::string s;
-    if (Below(4) == 0) s += "-+ "[Below(3)];
-    s += Digits(Below(8));
-    if (Below(2) == 0) s += "." + Digits(Below(5));
-    if (Below(5) == 0) s += std::string("eE").substr(Below(2), 1) + (Below(2) ? "-" : "") + Digits(1 + Below(3));
-    // A blank, tab, line feed, comma or letter somewhere inside.
-    if (!s.empty() && Below(4) == 0) s.insert(Below(s.size()), 1, " \t\n,x"[Below(5)]);
-    return s;
-  }
-
-  std::string Junk(std::uint64_t count) {
-    static const std::vector<std::string> kPieces = {
-        "a", "Z", "&H", "0x", "inf", "nan", "\u0412", "\u0430\u0440", "\u00A0", "\r", ";", "(", ")",
-        "1", ".", ",", "e", "-", " ", "\t", "\n", std::string(1, '\0'), "\xff", "\u0661"};
-    std::string s;
-    for (std::uint64_t i = 0; i < count; ++i) s += kPieces[Below(kPieces.size())];
-    return s;
-  }
-
-  std::string LongPaste() {
-    constexpr std::size_t kMaxLength = 32767;  // what a cell takes at most
-    switch (Below(3)) {
-      case 0: return std::string(kMaxLength, '9');  // beyond the double range
-      case 1: return "0." + Digits(kMaxLength - 2);
-      default: {
-        std::string s(kMaxLength, ' ');
-        s[Below(kMaxLength)] = static_cast<char>('1' + Below(9));
-        return s;
-      }
-    }
-  }
-
-  std::mt19937_64 m_rng;
-};
-
-std::uint64_t SoakSeed() {
-  if (const char* text = std::getenv("VELMIRA_SOAK_SEED"); text != nullptr) {
-    std::uint64_t seed = 0;
-    const std::string_view digits(text);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), seed).ec == std::errc{}) return seed;
-  }
-  return std::random_device{}();
-}
-
 struct SoakFormat {
   const char* name;
   NumberFormat format;
@@ -198,12 +63,12 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
 
   SoakView view;
   FormLogic logic(view, format);
-  Model model;
+  GridModel model;
   logic.OnLoad();
   model.Load();
   ASSERT_EQ(view.selected, 0);
 
-  TextSource source(seed);
+  SoakText source(seed);
   std::array<int, 4> outcomes{};  // per CalculationFault, then results
   // What the current event did, put into words only when a check fails.
   int event = 0;
@@ -227,10 +92,10 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
       logic.OnOptionClick(arg);
       model.Option(arg);
     } else if (kind < 14) {
-      what = "type into", arg = static_cast<int>(source.Below(kCellCount));
+      what = "type into", arg = source.Cell(model.variant);
       typed = source.Text(view.cells);
       const bool taken = view.Type(arg, typed);
-      ASSERT_EQ(taken, model.Type(arg, typed)) << where();
+      ASSERT_EQ(taken, model.Edit(arg, typed)) << where();
     } else if (kind < 18) {
       what = "command", arg = 0;
       cellsBefore = view.cells;

@@ -1,0 +1,167 @@
+#pragma once
+// What the soak tests share: a model of the grid that says what every event
+// must leave in it, the text a person might type or paste, and the seed.
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "calc/cylinder.h"
+#include "calc/number_text.h"
+
+namespace velmira::soak {
+
+// What the grid must look like. A calculation writes the row from the
+// solver's values; a given still showing what was written counts as the
+// value shown, anything else is read as typed.
+struct GridModel {
+  int variant = 0;
+  std::array<std::string, kCellCount> cells;
+  std::array<bool, kCellCount> locked{};
+  std::array<std::optional<double>, kCellCount> shown;  // value of written text
+
+  bool Editable(int cell) const { return !IsResultCell(cell) && !locked[cell]; }
+
+  void Load() {
+    for (int cell = 0; cell < kCellCount; ++cell) locked[cell] = cell >= kQuantityCount;
+  }
+  void Option(int k) {
+    if (k < 0 || k >= kVariantCount) return;
+    variant = k;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      cells[cell].clear();
+      shown[cell].reset();
+      locked[cell] = cell / kQuantityCount != k;
+    }
+  }
+  // An edit that leaves `text` in the cell; false if the cell refuses edits.
+  bool Edit(int cell, const std::string& text) {
+    if (!Editable(cell)) return false;
+    // Typing the very text the program wrote cannot be told from leaving it.
+    if (text != cells[cell]) shown[cell].reset();
+    cells[cell] = text;
+    return true;
+  }
+  void Clear() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      cells[cell].clear();
+      shown[cell].reset();
+    }
+  }
+  // The fault to expect, if any.
+  std::optional<CalculationFault> Calculate(const NumberFormat& format) {
+    const auto given = GivenQuantities(variant);
+    double values[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      const int cell = CellIndex(variant, given[i]);
+      if (shown[cell]) {
+        values[i] = *shown[cell];
+        continue;
+      }
+      const auto read = ReadNumber(cells[cell]);
+      if (!read) return read.fault();
+      values[i] = read.value();
+    }
+    const auto solved = SolveCylinder(variant, values[0], values[1]);
+    if (!solved) return solved.fault();
+    for (int q = 0; q < kQuantityCount; ++q) {
+      const int cell = CellIndex(variant, static_cast<Quantity>(q));
+      const double value = solved.value()[static_cast<Quantity>(q)];
+      cells[cell] = FormatResult(value, format);
+      shown[cell] = RoundedToThreeDecimals(value);
+    }
+    return std::nullopt;
+  }
+};
+
+// Text a person might type or paste: numbers of every shape, with blanks,
+// signs and exponents in odd places, letters, Cyrillic, other cells' text,
+// and now and then a paste of the largest size a cell takes. Only the form
+// logic's own soak gets bytes that no clipboard would carry (NUL, bad UTF-8).
+class SoakText {
+ public:
+  explicit SoakText(std::uint64_t seed) : m_rng(seed) {}
+
+  std::uint64_t Below(std::uint64_t n) { return m_rng() % n; }
+
+  // Half the time a given cell of the selected row, where a user types;
+  // otherwise any cell, most of which refuse typing.
+  int Cell(int variant) {
+    if (Below(2) == 0) return static_cast<int>(Below(kCellCount));
+    return CellIndex(variant, GivenQuantities(variant)[Below(2)]);
+  }
+
+  std::string Text(const std::array<std::string, kCellCount>& cells, bool anyBytes = true) {
+    switch (Below(10)) {
+      case 0: return {};
+      case 1: return cells[Below(kCellCount)];  // copied from a cell
+      case 2: return Junk(1 + Below(12), anyBytes);
+      case 3:
+        if (Below(50) == 0) return LongPaste();
+        [[fallthrough]];
+      default: return Number();
+    }
+  }
+
+  std::string Digits(std::uint64_t count) {
+    std::string s;
+    for (std::uint64_t i = 0; i < count; ++i) s.push_back(static_cast<char>('0' + Below(10)));
+    return s;
+  }
+
+  // A number of any shape; `inside` are the characters that may stand in it.
+  std::string Number(std::string_view inside = " \t\n,x") {
+    std::string s;
+    if (Below(3) == 0) s += "--+ "[Below(4)];
+    s += Digits(Below(8));
+    if (Below(2) == 0) s += "." + Digits(Below(5));
+    if (Below(5) == 0) s += std::string("eE").substr(Below(2), 1) + (Below(2) ? "-" : "") + Digits(1 + Below(3));
+    if (!s.empty() && !inside.empty() && Below(4) == 0) s.insert(Below(s.size()), 1, inside[Below(inside.size())]);
+    return s;
+  }
+
+  std::string Junk(std::uint64_t count, bool anyBytes) {
+    static const std::vector<std::string> kPieces = {
+        "a", "Z", "&H", "0x", "inf", "nan", "\u0412", "\u0430\u0440", "\u00A0", "\r", ";", "(", ")",
+        "1", ".", ",", "e", "-", " ", "\t", "\n", "\u0661", std::string(1, '\0'), "\xff"};
+    const std::size_t pieces = kPieces.size() - (anyBytes ? 0 : 2);
+    std::string s;
+    for (std::uint64_t i = 0; i < count; ++i) s += kPieces[Below(pieces)];
+    return s;
+  }
+
+  std::string LongPaste() {
+    constexpr std::size_t kMaxLength = 32767;  // what a cell takes at most
+    switch (Below(3)) {
+      case 0: return std::string(kMaxLength, '9');  // beyond the double range
+      case 1: return "0." + Digits(kMaxLength - 2);
+      default: {
+        std::string s(kMaxLength, ' ');
+        s[Below(kMaxLength)] = static_cast<char>('1' + Below(9));
+        return s;
+      }
+    }
+  }
+
+ private:
+  std::mt19937_64 m_rng;
+};
+
+// VELMIRA_SOAK_SEED=<seed> replays a run; otherwise every run is new.
+inline std::uint64_t SoakSeed() {
+  if (const char* text = std::getenv("VELMIRA_SOAK_SEED"); text != nullptr) {
+    std::uint64_t seed = 0;
+    const std::string_view digits(text);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), seed).ec == std::errc{}) return seed;
+  }
+  return std::random_device{}();
+}
+
+}  // namespace velmira::soak
