@@ -117,13 +117,24 @@ class SoakText {
   }
 
   // A number of any shape; `inside` are the characters that may stand in it.
+  // One draw per statement, so that a seed means the same run everywhere.
   std::string Number(std::string_view inside = " \t\n,x") {
     std::string s;
     if (Below(3) == 0) s += "--+ "[Below(4)];
     s += Digits(Below(8));
-    if (Below(2) == 0) s += "." + Digits(Below(5));
-    if (Below(5) == 0) s += std::string("eE").substr(Below(2), 1) + (Below(2) ? "-" : "") + Digits(1 + Below(3));
-    if (!s.empty() && !inside.empty() && Below(4) == 0) s.insert(Below(s.size()), 1, inside[Below(inside.size())]);
+    if (Below(2) == 0) {
+      s += '.';
+      s += Digits(Below(5));
+    }
+    if (Below(5) == 0) {
+      s += "eE"[Below(2)];
+      if (Below(2) == 0) s += '-';
+      s += Digits(1 + Below(3));
+    }
+    if (!s.empty() && !inside.empty() && Below(4) == 0) {
+      const char c = inside[Below(inside.size())];
+      s.insert(Below(s.size()), 1, c);
+    }
     return s;
   }
 
