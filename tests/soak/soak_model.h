@@ -19,13 +19,20 @@
 namespace velmira::soak {
 
 // What the grid must look like. A calculation writes the row from the
-// solver's values; a given still showing what was written counts as the
-// value shown, anything else is read as typed.
+// solver's values. The form logic sees texts, not edits: a given whose text
+// is what the program last wrote into that cell counts as the value shown,
+// even where the user has typed that same text anew; any other text is read
+// as typed.
 struct GridModel {
+  struct Written {
+    std::string text;
+    double value = 0.0;
+  };
+
   int variant = 0;
   std::array<std::string, kCellCount> cells;
   std::array<bool, kCellCount> locked{};
-  std::array<std::optional<double>, kCellCount> shown;  // value of written text
+  std::array<std::optional<Written>, kCellCount> written;
 
   bool Editable(int cell) const { return !IsResultCell(cell) && !locked[cell]; }
 
@@ -37,22 +44,20 @@ struct GridModel {
     variant = k;
     for (int cell = 0; cell < kCellCount; ++cell) {
       cells[cell].clear();
-      shown[cell].reset();
+      written[cell].reset();
       locked[cell] = cell / kQuantityCount != k;
     }
   }
   // An edit that leaves `text` in the cell; false if the cell refuses edits.
   bool Edit(int cell, const std::string& text) {
     if (!Editable(cell)) return false;
-    // Typing the very text the program wrote cannot be told from leaving it.
-    if (text != cells[cell]) shown[cell].reset();
     cells[cell] = text;
     return true;
   }
   void Clear() {
     for (int cell = 0; cell < kCellCount; ++cell) {
       cells[cell].clear();
-      shown[cell].reset();
+      written[cell].reset();
     }
   }
   // The fault to expect, if any.
@@ -61,8 +66,8 @@ struct GridModel {
     double values[2] = {};
     for (int i = 0; i < 2; ++i) {
       const int cell = CellIndex(variant, given[i]);
-      if (shown[cell]) {
-        values[i] = *shown[cell];
+      if (written[cell] && written[cell]->text == cells[cell]) {
+        values[i] = written[cell]->value;
         continue;
       }
       const auto read = ReadNumber(cells[cell]);
@@ -75,7 +80,7 @@ struct GridModel {
       const int cell = CellIndex(variant, static_cast<Quantity>(q));
       const double value = solved.value()[static_cast<Quantity>(q)];
       cells[cell] = FormatResult(value, format);
-      shown[cell] = RoundedToThreeDecimals(value);
+      written[cell] = Written{cells[cell], RoundedToThreeDecimals(value)};
     }
     return std::nullopt;
   }
