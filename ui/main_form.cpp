@@ -136,7 +136,7 @@ constexpr const char* kDescriptionLines[] = {
 // The fault report, in words a pupil understands, with what to check.
 constexpr char kFaultTitle[] = "Грешка при изчислението";
 constexpr char kFaultButton[] = "OK";
-constexpr char kDivisionText[] = "Изчислението изисква деление на нула.";
+constexpr char kDivisionText[] = "При изчислението се получава деление на нула.";
 // Which givens of each variant end up as a divisor.
 constexpr const char* kDivisionHints[kVariantCount] = {
     "Проверете въведените стойности.",
@@ -147,10 +147,10 @@ constexpr const char* kDivisionHints[kVariantCount] = {
     "Проверете дали околната повърхнина S и обемът V не са нула. "
     "Празна клетка се смята за нула.",
 };
-constexpr char kRootText[] = "Не може да се извади корен квадратен от отрицателно число.";
+constexpr char kRootText[] = "Не може да се извлече квадратен корен от отрицателно число.";
 constexpr char kRootHint[] =
-    "Радиусът се получава като корен квадратен от V ÷ (π·H). Проверете дали обемът V или "
-    "височината H не е отрицателно число.";
+    "Радиусът се получава като квадратен корен от V ÷ (π·H). Обемът V и височината H "
+    "трябва да са положителни числа.";
 constexpr char kOverflowText[] = "Получава се число, твърде голямо за програмата.";
 constexpr char kOverflowHint[] =
     "Проверете дали въведените стойности не са прекалено големи, например с много цифри или "
@@ -278,6 +278,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     command->setGeometry(ToPixels(row.place));
     FixColours(command, ToColor(row.back), {QPalette::Button}, {QPalette::ButtonText});
     command->setAccessibleName(command->text());
+    // Enter on a focused button presses it, as Space does.
+    command->setAutoDefault(true);
     m_commandGroup->addButton(command, i);
     tabOrder.emplace_back(row.tabIndex, command);
     Command1[i] = command;
@@ -319,7 +321,16 @@ std::string MainForm::GetCellText(int cell) const {
 }
 
 void MainForm::SetCellText(int cell, std::string_view text) {
-  Text2.at(cell)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  QLineEdit* edit = Text2.at(cell);
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  edit->setText(shown);
+  // A number wider than its cell shows its leading digits, not its tail.
+  edit->setCursorPosition(0);
+  // A disabled result cell cannot be scrolled: its tooltip has all of it.
+  if (const char* formula = ResultFormula(cell)) {
+    const QString f = Utf8(formula);
+    edit->setToolTip(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
+  }
 }
 
 void MainForm::SetCellLocked(int cell, bool locked) { Text2.at(cell)->setReadOnly(locked); }

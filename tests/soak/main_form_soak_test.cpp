@@ -61,7 +61,7 @@ class FaultBoxCloser {
 QString FaultWords(CalculationFault fault) {
   switch (fault) {
     case CalculationFault::DivisionByZero: return QStringLiteral("деление на нула");
-    case CalculationFault::InvalidArgument: return QStringLiteral("корен квадратен");
+    case CalculationFault::InvalidArgument: return QStringLiteral("квадратен корен");
     case CalculationFault::Overflow: return QStringLiteral("твърде голямо");
   }
   return {};

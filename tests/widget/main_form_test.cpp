@@ -269,6 +269,66 @@ TEST_F(MainFormTest, EnterInAGivenCellCalculates) {
   }
 }
 
+TEST_F(MainFormTest, EnterOnAFocusedButtonPressesIt) {
+  TypeInto(0, QStringLiteral("2"));
+  TypeInto(1, QStringLiteral("3"));
+  form.command1(0)->setFocus();
+  QTest::keyClick(form.command1(0), Qt::Key_Return);
+  EXPECT_EQ(Row(0), (QStringList{"2.000", "3.000", "37.699", "37.699"}));
+  form.command1(1)->setFocus();
+  QTest::keyClick(form.command1(1), Qt::Key_Return);
+  EXPECT_TRUE(CellsWithText().empty());
+}
+
+TEST_F(MainFormTest, WideResultsShowTheirLeadingDigitsAndAllOfItInTheTooltip) {
+  TypeInto(0, QStringLiteral("12345.678"));
+  TypeInto(1, QStringLiteral("1000"));
+  Calculate();
+  for (int cell = 0; cell < kQuantityCount; ++cell) {
+    EXPECT_EQ(form.text2(cell)->cursorPosition(), 0) << cell;
+  }
+  EXPECT_EQ(form.text2(2)->toolTip(), QStringLiteral("S = 2π·R·H = ") + form.text2(2)->text());
+  Click(form.command1(1));
+  EXPECT_EQ(form.text2(2)->toolTip(), QStringLiteral("S = 2π·R·H"));
+}
+
+// Tab visits the controls by their tab indexes; of the option group only the
+// selected button takes part, and disabled cells are skipped.
+struct TabOrderCase {
+  const char* tag;
+  int variant;
+  QStringList order;
+};
+
+const TabOrderCase kTabOrderCases[] = {
+    {"first variant selected", 0,
+     {"Описание на задачата", "Вариант 1", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2",
+      "V, Вариант 2", "H, Вариант 3", "V, Вариант 3", "H, Вариант 4", "S, Вариант 4", "Изчисли",
+      "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
+      "Описание на задачата"}},
+    {"fourth variant selected", 3,
+     {"Описание на задачата", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2", "V, Вариант 2",
+      "H, Вариант 3", "V, Вариант 3", "Вариант 4", "H, Вариант 4", "S, Вариант 4", "Изчисли",
+      "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
+      "Описание на задачата"}},
+};
+
+TEST_F(MainFormTest, TabFollowsTheTabIndexes) {
+  for (const auto& c : kTabOrderCases) {
+    SCOPED_TRACE(c.tag);
+    SelectVariant(c.variant);
+    form.text1()->setFocus();
+    QStringList seen;
+    for (int step = 0; step < c.order.size(); ++step) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      seen << focus->accessibleName();
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen, c.order);
+  }
+}
+
 TEST_F(MainFormTest, DescriptionCannotBeEdited) {
   const QString before = form.text1()->toPlainText();
   Click(form.text1()->viewport());
