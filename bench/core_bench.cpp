@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/medians.h"
 #include "calc/number_text.h"
 #include "calc/regional_format.h"
 #include "ui/form_logic.h"
@@ -148,36 +149,12 @@ void BM_SnprintfGrouped(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfGrouped);
 
-// Keeps the median of every benchmark to print ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 }  // namespace velmira
 
 int main(int argc, char** argv) {
-  using velmira::RatioReporter;
-  std::vector<char*> args(argv, argv + argc);
-  // Repetitions of all benchmarks interleaved, so that a change in the
-  // machine's load falls on both sides of every ratio.
-  std::string repetitions = "--benchmark_repetitions=10";
-  std::string interleaving = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const velmira::Medians m = velmira::RunBenchmarksForMedians(argc, argv);
 
-  const auto& m = reporter.medians;
   const auto ratio = [&](const char* label, const char* a, const char* b, const char* target) {
     if (m.count(a) == 0 || m.count(b) == 0) return;
     std::printf("%-44s %6.3f  (target %s)\n", label, m.at(a) / m.at(b), target);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/medians.h"
 #include "ui/main_form.h"
 
 namespace velmira {
@@ -131,20 +132,6 @@ void BM_CalculateClickRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateClickRepaint)->Unit(benchmark::kMicrosecond);
 
-// Keeps the median of every benchmark to print ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 }  // namespace velmira
 
@@ -152,19 +139,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
 
-  std::vector<char*> args(argv, argv + argc);
-  // Interleaved repetitions, so that a change in the machine's load falls on
-  // both sides of the ratio; flags given on the command line come later and win.
-  std::string repetitions = "--benchmark_repetitions=10";
-  std::string interleaving = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  velmira::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const velmira::Medians m = velmira::RunBenchmarksForMedians(argc, argv);
 
-  const auto& m = reporter.medians;
   std::printf("\nMedians compared within this run:\n");
   if (m.count("BM_MainFormFirstPaint") != 0 && m.count("BM_BareWindowFirstPaint") != 0) {
     // Warm: the toolkit's one-time costs are paid before the first run, so
