@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/soak/soak_model.h"
+#include "tests/ui/memory_view.h"
 #include "ui/form_logic.h"
 
 namespace velmira {
@@ -24,28 +25,6 @@ using soak::SoakSeed;
 using soak::SoakText;
 
 constexpr int kEvents = 100'000;
-
-// The window as a person sees it: a cell takes typing only when it is enabled
-// (not a result cell) and not locked.
-class SoakView : public FormView {
- public:
-  std::string GetCellText(int cell) const override { return cells.at(cell); }
-  void SetCellText(int cell, std::string_view text) override { cells.at(cell) = std::string(text); }
-  void SetCellLocked(int cell, bool isLocked) override { locked.at(cell) = isLocked; }
-  void SelectOption(int option) override { selected = option; }
-  void ReportFault(CalculationFault fault) override { faults.push_back(fault); }
-
-  bool Type(int cell, const std::string& text) {
-    if (IsResultCell(cell) || locked[cell]) return false;
-    cells[cell] = text;
-    return true;
-  }
-
-  std::array<std::string, kCellCount> cells;
-  std::array<bool, kCellCount> locked{};
-  int selected = -1;
-  std::vector<CalculationFault> faults;
-};
 
 struct SoakFormat {
   const char* name;
@@ -61,7 +40,7 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
   SCOPED_TRACE("replay with VELMIRA_SOAK_SEED=" + std::to_string(seed));
   const NumberFormat& format = GetParam().format;
 
-  SoakView view;
+  MemoryView view;
   FormLogic logic(view, format);
   GridModel model;
   logic.OnLoad();

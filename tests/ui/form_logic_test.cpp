@@ -6,41 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/memory_view.h"
+
 namespace velmira {
 namespace {
 
-// An in-memory window that keeps the grid and records every call in order.
-class RecordingView : public FormView {
+// The in-memory window, also recording every call in order.
+class RecordingView : public MemoryView {
  public:
-  std::string GetCellText(int cell) const override { return cells[cell]; }
   void SetCellText(int cell, std::string_view text) override {
-    cells[cell] = std::string(text);
+    MemoryView::SetCellText(cell, text);
     calls.push_back("text " + std::to_string(cell) + " " + std::string(text));
   }
   void SetCellLocked(int cell, bool isLocked) override {
-    locked[cell] = isLocked;
+    MemoryView::SetCellLocked(cell, isLocked);
     calls.push_back((isLocked ? "lock " : "unlock ") + std::to_string(cell));
   }
   void SelectOption(int option) override {
-    selected = option;
+    MemoryView::SelectOption(option);
     calls.push_back("select " + std::to_string(option));
   }
   void ReportFault(CalculationFault fault) override {
-    faults.push_back(fault);
+    MemoryView::ReportFault(fault);
     calls.push_back("fault " + std::to_string(static_cast<int>(fault)));
   }
 
-  // The user types into a cell: only enabled, unlocked cells take it.
-  bool Type(int cell, const std::string& text) {
-    if (IsResultCell(cell) || locked[cell]) return false;
-    cells[cell] = text;
-    return true;
-  }
-
-  std::array<std::string, kCellCount> cells;
-  std::array<bool, kCellCount> locked{};
-  int selected = -1;
-  std::vector<CalculationFault> faults;
   std::vector<std::string> calls;
 };
 

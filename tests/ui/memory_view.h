@@ -1,0 +1,35 @@
+#pragma once
+// The window as a person sees it, kept in memory: a cell takes typing only
+// when it is enabled (not a result cell) and not locked.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/cylinder.h"
+#include "ui/form_view.h"
+
+namespace velmira {
+
+class MemoryView : public FormView {
+ public:
+  std::string GetCellText(int cell) const override { return cells.at(cell); }
+  void SetCellText(int cell, std::string_view text) override { cells.at(cell) = std::string(text); }
+  void SetCellLocked(int cell, bool isLocked) override { locked.at(cell) = isLocked; }
+  void SelectOption(int option) override { selected = option; }
+  void ReportFault(CalculationFault fault) override { faults.push_back(fault); }
+
+  bool Type(int cell, const std::string& text) {
+    if (IsResultCell(cell) || locked.at(cell)) return false;
+    cells.at(cell) = text;
+    return true;
+  }
+
+  std::array<std::string, kCellCount> cells;
+  std::array<bool, kCellCount> locked{};
+  int selected = -1;
+  std::vector<CalculationFault> faults;
+};
+
+}  // namespace velmira
