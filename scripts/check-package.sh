@@ -15,7 +15,14 @@ if [ "${1:-}" = --wait-for-window ]; then
   env -u QT_QPA_PLATFORM "${command[@]}" &
   pid=$!
   for ((tick = 0; tick < 150; tick++)); do
-    if xdotool search --onlyvisible --name "$caption" >/dev/null 2>&1; then
+    # Found by class, then its title compared as the desktop shows it
+    # (_NET_WM_NAME): with no locale set, as on CI, Qt writes the older
+    # WM_NAME as Latin-1 and xdotool's --name cannot match it.
+    shown=no
+    for window in $(xdotool search --onlyvisible --class velmira 2>/dev/null); do
+      [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$caption" ] && shown=yes
+    done
+    if [ "$shown" = yes ]; then
       kill "$pid"
       wait "$pid" || true
       echo "The window \"$caption\" appeared."
