@@ -14,7 +14,6 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
