@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A thin front to CMake, so that nobody needs to know it to build or test.
 #   make run     install what is missing, build and start the program
 #   make test    install what is missing, build and run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the window, lets the form logic set it up, and runs until it closes.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the calculation path, each measured beside the baseline it
 // must beat, with the ratios of the medians printed at the end of the run.
 
@@ -62,7 +63,8 @@ const std::map<std::string, std::string> kLongPastes = {
     {"fraction", "0." + Digits(kLongPaste - 2)},
     {"leading_zeros", std::string(kLongPaste - 1, '0') + "7"},
     {"blanks_around", std::string(kLongPaste / 2, ' ') + "7" + std::string(kLongPaste / 2, ' ')},
-    {"spaced_digits", [] {  // "1 2 3 ...": every other character dropped
+    {"spaced_digits",
+     [] {  // "1 2 3 ...": every other character dropped
        std::string s = "0.";
        while (s.size() + 2 < kLongPaste) {
          s.push_back(static_cast<char>('0' + s.size() % 10));
@@ -97,8 +99,8 @@ BENCHMARK_CAPTURE(BM_CalculateLongPaste, long_exponent, kLongPastes.at("long_exp
 BENCHMARK_CAPTURE(BM_CalculateLongPaste, number_then_text, kLongPastes.at("number_then_text"));
 
 // Typical cell texts: what pupils type, and what the program writes.
-const std::vector<std::string> kCellTexts = {"2.5",   "37.699", "1234.5678", "0.001",
-                                             "10",    "3.14159265358979", "1e3", "42.000"};
+const std::vector<std::string> kCellTexts = {"2.5", "37.699",           "1234.5678", "0.001",
+                                             "10",  "3.14159265358979", "1e3",       "42.000"};
 
 void BM_ReadNumber(benchmark::State& state) {
   for (auto _ : state) {
@@ -118,8 +120,9 @@ void BM_FromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars);
 
-const std::vector<double> kResults = {3.14159265358979, 1234.5, 78.53981633974475,
-                                      628318530.718, 0.7957747154594775, -12.56637061435916};
+const std::vector<double> kResults = {3.14159265358979,   1234.5,
+                                      78.53981633974475,  628318530.718,
+                                      0.7957747154594775, -12.56637061435916};
 
 void BM_FormatResult(benchmark::State& state) {
   const NumberFormat format = NumberFormatOfLocale("en_US.UTF-8").value_or(NumberFormat{});

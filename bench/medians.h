@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the registered benchmarks with their repetitions interleaved, so that a
 // change in the machine's load falls on both sides of every ratio, and gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the window beside the bare toolkit floor (the same controls with
 // no colours, fonts, icon or logic), and the repaint after a click on the
 // calculate button. Runs on the offscreen platform unless QT_QPA_PLATFORM

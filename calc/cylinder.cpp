@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cylinder.h"
 
 #include <cfloat>
@@ -103,8 +104,7 @@ Outcome<CylinderValues> SolveCylinder(VariantIndex variant, double first, double
       c.R = e.Div(e.Add(c.V, c.V), c.S);
       c.H = e.Div(c.S, e.Mul(TwoPi, c.R));
       break;
-    default:
-      return CalculationFault::InvalidArgument;
+    default: return CalculationFault::InvalidArgument;
   }
   if (e.fault()) return *e.fault();
   return c;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three ways a calculation can fail, and the value-or-fault type that
 // carries them back to the caller.
@@ -17,8 +18,8 @@ enum class CalculationFault {
 template <typename T>
 class [[nodiscard]] Outcome {
  public:
-  Outcome(T value) : m_state(std::move(value)) {}                // NOLINT(google-explicit-constructor)
-  Outcome(CalculationFault fault) : m_state(fault) {}            // NOLINT(google-explicit-constructor)
+  Outcome(T value) : m_state(std::move(value)) {}      // NOLINT(google-explicit-constructor)
+  Outcome(CalculationFault fault) : m_state(fault) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return std::holds_alternative<T>(m_state); }
   explicit operator bool() const { return ok(); }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What gets installed besides data/, and the Debian package made from it by
 # `make package`. Every field of the package is set here.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatResult over arbitrary regional formats and finite doubles. The text
 // is taken apart under the same format and must show the value rounded to
 // three decimals as std::to_chars writes it, with its groups where the format
@@ -27,13 +28,15 @@ using velmira::NumberFormat;
 
 // Pieces that separators are made of: one to four bytes of UTF-8, never a
 // digit, a minus sign or a parenthesis, so that the text can be taken apart.
-constexpr std::array<std::string_view, 12> kPieces = {
-    ".", ",", " ", "'", "\u00A0", "\u202F", "\u066B", "\u066C", "\u2019", "\u00B7", "\U0001F4CF", "_"};
+constexpr std::array<std::string_view, 12> kPieces = {".",      ",",      " ",          "'",
+                                                      "\u00A0", "\u202F", "\u066B",     "\u066C",
+                                                      "\u2019", "\u00B7", "\U0001F4CF", "_"};
 
 std::string Separator(FuzzedDataProvider& in) {
   std::string s;
   const int pieces = in.ConsumeIntegralInRange(0, 3);
-  for (int i = 0; i < pieces; ++i) s += kPieces[in.ConsumeIntegralInRange<std::size_t>(0, kPieces.size() - 1)];
+  for (int i = 0; i < pieces; ++i)
+    s += kPieces[in.ConsumeIntegralInRange<std::size_t>(0, kPieces.size() - 1)];
   return s;
 }
 
@@ -49,14 +52,17 @@ NumberFormat Format(FuzzedDataProvider& in) {
     f.groupSizes.push_back(pick == 7 ? CHAR_MAX : pick);
   }
   f.leadingZero = in.ConsumeBool();
-  f.negativePattern = in.ConsumeBool() ? NegativePattern::Parentheses : NegativePattern::LeadingMinus;
+  f.negativePattern =
+      in.ConsumeBool() ? NegativePattern::Parentheses : NegativePattern::LeadingMinus;
   return f;
 }
 
-[[noreturn]] void Mismatch(const char* what, double value, const NumberFormat& f, std::string_view text) {
-  std::fprintf(stderr, "FormatResult mismatch (%s): value %a, decimal \"%s\", group \"%s\", text \"%.*s\"\n",
-               what, value, f.decimalSeparator.c_str(), f.groupSeparator.c_str(),
-               static_cast<int>(text.size()), text.data());
+[[noreturn]] void Mismatch(const char* what, double value, const NumberFormat& f,
+                           std::string_view text) {
+  std::fprintf(
+      stderr, "FormatResult mismatch (%s): value %a, decimal \"%s\", group \"%s\", text \"%.*s\"\n",
+      what, value, f.decimalSeparator.c_str(), f.groupSeparator.c_str(),
+      static_cast<int>(text.size()), text.data());
   std::abort();
 }
 
@@ -105,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<char, 400> buffer;
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                      std::chars_format::fixed, 3);
-  const std::string_view reference(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+  const std::string_view reference(buffer.data(),
+                                   static_cast<std::size_t>(written.ptr - buffer.data()));
   const std::string_view refInteger = reference.substr(0, reference.size() - 4);
   const std::string_view refFraction = reference.substr(reference.size() - 3);
   const bool roundsToZero = reference.find_first_not_of("0.") == std::string_view::npos;
@@ -116,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The sign.
   const bool negative = std::signbit(value) && !roundsToZero;
   if (negative && f.negativePattern == NegativePattern::Parentheses) {
-    if (text.size() < 2 || text.front() != '(' || text.back() != ')') Mismatch("parentheses", value, f, out);
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
+      Mismatch("parentheses", value, f, out);
     text = text.substr(1, text.size() - 2);
   } else if (negative) {
     if (text.empty() || text.front() != '-') Mismatch("minus sign", value, f, out);
@@ -124,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Three fraction digits after the decimal separator, at the very end.
-  if (text.size() < 3 || !AllDigits(text.substr(text.size() - 3))) Mismatch("fraction", value, f, out);
+  if (text.size() < 3 || !AllDigits(text.substr(text.size() - 3)))
+    Mismatch("fraction", value, f, out);
   if (text.substr(text.size() - 3) != refFraction) Mismatch("fraction digits", value, f, out);
   text.remove_suffix(3);
   if (!EndsWith(text, f.decimalSeparator)) Mismatch("decimal separator", value, f, out);

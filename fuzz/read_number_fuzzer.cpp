@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadNumber against a second, deliberately plain reading of the grammar:
 // drop the blanks, tabs and line feeds, scan the longest number one character
 // at a time, and let the C library convert that text. Both must give the same
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (std::isinf(expected)) {
     if (got.ok()) Mismatch(input, "overflow expected", expected, got.value());
-    if (got.fault() != velmira::CalculationFault::Overflow) Mismatch(input, "wrong fault", expected, 0);
+    if (got.fault() != velmira::CalculationFault::Overflow)
+      Mismatch(input, "wrong fault", expected, 0);
     return 0;
   }
   if (!got.ok()) Mismatch(input, "unexpected fault", expected, 0);

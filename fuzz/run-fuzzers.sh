@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzzer built in BUILD_DIR for SECONDS each, side by side, from
 # the committed seed corpus. New inputs go to BUILD_DIR/fuzz/corpus, never
 # into the repository; a crash or an oracle mismatch leaves its input in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolveCylinder against a plain evaluation of the same formulas whose faults
 // come from the floating-point exception flags rather than from tests of the
 // values. This file is compiled with strict floating-point semantics, so the
@@ -120,8 +121,8 @@ Expected Evaluate(int variant, double first, double second) {
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 [[noreturn]] void Mismatch(const char* what, int variant, double first, double second) {
-  std::fprintf(stderr, "SolveCylinder mismatch (%s): variant %d, first %a, second %a\n", what, variant,
-               first, second);
+  std::fprintf(stderr, "SolveCylinder mismatch (%s): variant %d, first %a, second %a\n", what,
+               variant, first, second);
   std::abort();
 }
 

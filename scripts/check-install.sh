@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed Велмира: the program, its desktop entry, metainfo and
 # icons are where a Linux desktop looks for them and name each other right.
 # Usage: check-install.sh [--install BUILD_DIR] ROOT APP_ID

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package into this system, checks what it installed,
 # starts the installed program under Xvfb until its window shows, removes the
 # package again and checks that nothing of it is left.

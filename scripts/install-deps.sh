@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whichever Debian packages a task needs and the machine lacks.
 # Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz|bitexact|valgrind
 set -euo pipefail

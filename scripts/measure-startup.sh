@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the release velmira beside the bare Qt window with the same
 # controls, in a private Xvfb, the two started in alternation. Prints the
 # median of the per-pair ratios for the time to the settled first frame and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the fixed-size icons from data/icons/velmira.svg and packs the
 # Windows icon. The results are committed, so a build needs no renderer; run
 # this again only when the artwork changes.

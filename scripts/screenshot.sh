@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: starts Велмира in a private X server (Xvfb),
 # types the typical example (Вариант 2, R = 1, V = 10), calculates, and writes
 # the window, without any frame, as a PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The behaviour of the main window, free of any toolkit: the selected variant
 // and the three event handlers, which work on the window through FormView.

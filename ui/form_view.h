@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the form logic needs of a window: the 24 value cells, the option group
 // and a way to tell the user of a failed calculation. The Qt window

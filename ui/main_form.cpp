@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
-#include <QButtonGroup>
+#include <qdrawutil.h>
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +16,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <qdrawutil.h>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -61,8 +63,8 @@ struct LabelRow {
 };
 constexpr Rgb kLabelBack{255, 192, 128};
 constexpr LabelRow kLabels[kLabelCount] = {
-    {"Велмира", {840, 0, 4935, 375}, 2},  {"R", {1560, 480, 975, 375}, 6},
-    {"H", {2520, 480, 975, 375}, 7},      {"Sок", {3480, 480, 975, 375}, 8},
+    {"Велмира", {840, 0, 4935, 375}, 2}, {"R", {1560, 480, 975, 375}, 6},
+    {"H", {2520, 480, 975, 375}, 7},     {"Sок", {3480, 480, 975, 375}, 8},
     {"V", {4440, 480, 975, 375}, 9},
 };
 
@@ -90,12 +92,17 @@ constexpr const char* kQuantityNames[kQuantityCount] = {"R", "H", "S", "V"};
 // What a result cell computes, for its accessible description and tooltip.
 const char* ResultFormula(int cell) {
   switch (cell) {
-    case 2: case 6: case 10: return "S = 2π·R·H";
-    case 3: case 15: case 19: return "V = π·R²·H";
+    case 2:
+    case 6:
+    case 10: return "S = 2π·R·H";
+    case 3:
+    case 15:
+    case 19: return "V = π·R²·H";
     case 5: return "H = V ÷ (π·R²)";
     case 8: return "R = √(V ÷ (π·H))";
     case 12: return "R = S ÷ (2π·H)";
-    case 17: case 21: return "H = S ÷ (2π·R)";
+    case 17:
+    case 21: return "H = S ÷ (2π·R)";
     case 20: return "R = 2V ÷ S";
     default: return nullptr;
   }
@@ -316,9 +323,7 @@ MainForm::~MainForm() = default;
 
 void MainForm::OnLoad() { m_logic.OnLoad(); }
 
-std::string MainForm::GetCellText(int cell) const {
-  return Text2.at(cell)->text().toStdString();
-}
+std::string MainForm::GetCellText(int cell) const { return Text2.at(cell)->text().toStdString(); }
 
 void MainForm::SetCellText(int cell, std::string_view text) {
   QLineEdit* edit = Text2.at(cell);
@@ -355,8 +360,8 @@ void MainForm::ReportFault(CalculationFault fault) {
       break;
   }
   if (!m_faultBox) {
-    m_faultBox = new QMessageBox(QMessageBox::Warning, Utf8(kFaultTitle), QString(),
-                                 QMessageBox::Ok, this);
+    m_faultBox =
+        new QMessageBox(QMessageBox::Warning, Utf8(kFaultTitle), QString(), QMessageBox::Ok, this);
     QAbstractButton* ok = m_faultBox->button(QMessageBox::Ok);
     ok->setText(Utf8(kFaultButton));
     ok->setAccessibleName(Utf8(kFaultButton));

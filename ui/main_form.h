@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window. It lays out its controls from fixed tables, hands
 // every click to FormLogic and lets FormLogic work on the cells through the
@@ -74,7 +75,7 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
-  bool m_iconRequested = false;        // set after the first frame
+  bool m_iconRequested = false;       // set after the first frame
 
   FormLogic m_logic;
 };

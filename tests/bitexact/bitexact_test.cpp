@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recomputes every case of the checked-in table and wants the same bits or
 // the same fault. CI builds this with several compilers and optimisation
 // levels; all of them must agree with the one table.
@@ -42,8 +43,10 @@ TEST(BitExact, SolverResultsMatchTheTable) {
     if (outcome.ok()) {
       // The givens come back as they went in.
       const auto given = GivenQuantities(c.variant);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[0]]), std::bit_cast<std::uint64_t>(c.first));
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[1]]), std::bit_cast<std::uint64_t>(c.second));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[0]]),
+                std::bit_cast<std::uint64_t>(c.first));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[1]]),
+                std::bit_cast<std::uint64_t>(c.second));
     }
     ++index;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bit-exact table of solver results to standard output, with a
 // count of each outcome per variant in its header; `make bitexact-table`
 // runs it. Regenerate only when the solver is meant to change its results.
@@ -24,11 +25,13 @@ int main() {
   std::string header =
       "# SolveCylinder on the cases of tests/bitexact/solver_cases.cpp, one line each:\n"
       "# the bits of the two computed quantities (column order R H S V), or the fault.\n"
-      "# cases " + bitexact::CasesDigest(cases) + "\n";
+      "# cases " +
+      bitexact::CasesDigest(cases) + "\n";
   for (int v = 0; v < kVariantCount; ++v) {
-    header += "# variant " + std::to_string(v) + ": " + std::to_string(counts[v][0]) + " results, " +
-              std::to_string(counts[v][1]) + " DivisionByZero, " + std::to_string(counts[v][2]) +
-              " InvalidArgument, " + std::to_string(counts[v][3]) + " Overflow\n";
+    header += "# variant " + std::to_string(v) + ": " + std::to_string(counts[v][0]) +
+              " results, " + std::to_string(counts[v][1]) + " DivisionByZero, " +
+              std::to_string(counts[v][2]) + " InvalidArgument, " + std::to_string(counts[v][3]) +
+              " Overflow\n";
   }
   std::fwrite(header.data(), 1, header.size(), stdout);
   std::fwrite(body.data(), 1, body.size(), stdout);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/bitexact/solver_cases.h"
 
 #include <array>
@@ -101,16 +102,24 @@ double Partner(int variant, double other, bool otherIsFirst, SplitMix64& rng) {
   const double pi = PiLiteral, twoPi = TwoPiLiteral;
   double x = 0;
   switch (variant) {
-    case 0: x = edge / (twoPi * other); break;                       // S of R, H
-    case 1: x = otherIsFirst ? edge * ((pi * other) * other)         // V for R
-                             : std::sqrt(other / edge / pi); break;  // R for V
-    case 2: x = otherIsFirst ? edge * (pi * other)                   // V for H
-                             : other / edge / pi; break;             // H for V
+    case 0: x = edge / (twoPi * other); break;  // S of R, H
+    case 1:
+      x = otherIsFirst ? edge * ((pi * other) * other)  // V for R
+                       : std::sqrt(other / edge / pi);
+      break;  // R for V
+    case 2:
+      x = otherIsFirst ? edge * (pi * other)  // V for H
+                       : other / edge / pi;
+      break;  // H for V
     case 3:
-    case 4: x = otherIsFirst ? edge * (twoPi * other)                // S for H or R
-                             : other / edge / twoPi; break;          // H or R for S
-    case 5: x = otherIsFirst ? edge * other / 2                      // V for S
-                             : (other + other) / edge; break;        // S for V
+    case 4:
+      x = otherIsFirst ? edge * (twoPi * other)  // S for H or R
+                       : other / edge / twoPi;
+      break;  // H or R for S
+    case 5:
+      x = otherIsFirst ? edge * other / 2  // V for S
+                       : (other + other) / edge;
+      break;  // S for V
   }
   if (!std::isfinite(x)) x = other;
   return Nudge(x, static_cast<int>(rng.Below(7)) - 3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver inputs of the bit-exact table, made the same on every compiler:
 // a fixed pseudo-random sequence (SplitMix64) and only operations that IEEE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cylinder.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,7 @@ const SolveCase kSolveCases[] = {
     {"negative radius", 0, -1, 2, {-1, 2, -12.56637061435916, 6.28318530717958}},
     {"radius and volume", 1, 1, 10, {1, 3.18309886183791, 20, 10}},
     {"height and volume", 2, 3, 37.699, {1.9999970332680275, 3, 37.69905592149726, 37.699}},
-    {"negative height and volume", 2, -2, -10,
-     {1.2615662610100806, -2, -15.853309190424035, -10}},
+    {"negative height and volume", 2, -2, -10, {1.2615662610100806, -2, -15.853309190424035, -10}},
     {"surface and volume", 5, 10, 10, {2, 0.7957747154594775, 10, 10}},
     {"height and surface", 3, 1, 6.28318530717958, {1, 1, 6.28318530717958, 3.14159265358979}},
     {"radius and surface", 4, 1, 6.28318530717958, {1, 1, 6.28318530717958, 3.14159265358979}},

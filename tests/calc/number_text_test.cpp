@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,11 @@ const ReadCase kReadCases[] = {
     {"hex prefix reads its zero", "0x10", 0},
     {"ampersand hex", "&H10", 0},
     {"ampersand octal", "&O17", 0},
-    {"NUL ends the number", std::string("7\0" "8", 3), 7},
+    {"NUL ends the number",
+     std::string("7\0"
+                 "8",
+                 3),
+     7},
     {"Arabic-Indic digits", "\u0661\u0662", 0},
     {"full-width digits", "\uFF11\uFF12", 0},
     {"ASCII then full-width", "3\uFF11", 3},
@@ -64,7 +69,8 @@ const ReadCase kReadCases[] = {
     {"tiny with leading zeros", "0.000000000000000000000000001e-300", 0},
     {"long fraction", "0." + std::string(32000, '0') + "1", 0},
     {"long integer part", "1" + std::string(300, '0'), 1e300},
-    {"long text of blanks and digits", std::string(16000, ' ') + "42" + std::string(16000, ' '), 42},
+    {"long text of blanks and digits", std::string(16000, ' ') + "42" + std::string(16000, ' '),
+     42},
 };
 
 TEST(ReadNumber, FollowsTheReadingGrammar) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/regional_format.h"
 
 #include <gtest/gtest.h>
@@ -61,17 +62,17 @@ class UserLocale : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& [name, value] : m_saved) {
-      if (value) setenv(name, value->c_str(), 1);
-      else unsetenv(name);
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
     }
   }
   static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
   std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
 };
 
-TEST_F(UserLocale, NothingSetFallsBack) {
-  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
-}
+TEST_F(UserLocale, NothingSetFallsBack) { EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat()); }
 
 TEST_F(UserLocale, CLocaleFallsBack) {
   setenv("LANG", "C", 1);

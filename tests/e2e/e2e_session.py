@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One run of the built program in a private X server, driven like a user.
 
 Session starts Xvfb on a free display, the accessibility bus and the program,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one end-to-end scenario of velmira_e2e.py in a D-Bus session of its own.
 # Usage: run_e2e.sh path/to/velmira scenario [options of velmira_e2e.py]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios of the built velmira in a real X server.
 
 Each scenario starts the program afresh, works it with the pointer and the

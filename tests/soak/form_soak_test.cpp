@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the form logic with long runs of random events through an in-memory
 // window and checks, after every event, a small model of the grid kept here:
 // the texts, which cells are locked, which can be typed into, the variant and
@@ -67,7 +68,8 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
 
     const std::uint64_t kind = source.Below(20);
     if (kind < 2) {
-      what = "option", arg = static_cast<int>(source.Below(kVariantCount + 2)) - 1;  // a few outside
+      what = "option",
+      arg = static_cast<int>(source.Below(kVariantCount + 2)) - 1;  // a few outside
       logic.OnOptionClick(arg);
       model.Option(arg);
     } else if (kind < 14) {
@@ -98,7 +100,8 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
       if (IsResultCell(cell) || view.locked[cell]) continue;
       ++editable;
       const auto given = GivenQuantities(model.variant);
-      ASSERT_TRUE(cell == CellIndex(model.variant, given[0]) || cell == CellIndex(model.variant, given[1]))
+      ASSERT_TRUE(cell == CellIndex(model.variant, given[0]) ||
+                  cell == CellIndex(model.variant, given[1]))
           << "cell " << cell << " takes typing; " << where();
     }
     ASSERT_EQ(editable, 2) << where();
@@ -125,10 +128,11 @@ NumberFormat Odd() {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormSoak,
-    ::testing::Values(SoakFormat{"PeriodComma", NumberFormat{}},
-                      SoakFormat{"CommaPeriod", {",", ".", {3}, true, NegativePattern::LeadingMinus}},
-                      SoakFormat{"CommaNoGrouping", {",", "", {3}, true, NegativePattern::LeadingMinus}},
-                      SoakFormat{"Odd", Odd()}),
+    ::testing::Values(
+        SoakFormat{"PeriodComma", NumberFormat{}},
+        SoakFormat{"CommaPeriod", {",", ".", {3}, true, NegativePattern::LeadingMinus}},
+        SoakFormat{"CommaNoGrouping", {",", "", {3}, true, NegativePattern::LeadingMinus}},
+        SoakFormat{"Odd", Odd()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid model of the form logic's soak, this time against the real window
 // on the offscreen platform, driven only by mouse clicks, keys and the
 // clipboard as a user would. The seed is printed on failure;
@@ -145,11 +146,15 @@ TEST_F(MainFormSoak, EveryUserActionKeepsTheGridAsTheModelSays) {
       const bool backspace = !paste && source.Below(6) == 0;
       // Keys carry printable ASCII; the rest comes by the clipboard.
       const std::string text = paste ? source.Text(model.cells, false) : source.Number(" ,x");
-      what = std::string(paste ? "paste" : backspace ? "backspace" : "type") + (replace ? " over " : " into ") +
-             std::to_string(cell) + " \"" + text.substr(0, 40) + "\"";
+      what = std::string(paste       ? "paste"
+                         : backspace ? "backspace"
+                                     : "type") +
+             (replace ? " over " : " into ") + std::to_string(cell) + " \"" + text.substr(0, 40) +
+             "\"";
       QWidget* focus = FocusCell(cell);
       ASSERT_NE(focus, nullptr) << where();
-      QTest::keyClick(focus, replace ? Qt::Key_A : Qt::Key_End, replace ? Qt::ControlModifier : Qt::NoModifier);
+      QTest::keyClick(focus, replace ? Qt::Key_A : Qt::Key_End,
+                      replace ? Qt::ControlModifier : Qt::NoModifier);
       // No key at all leaves a selection standing; a paste replaces it even
       // with nothing.
       const bool selectionGoes = replace && (paste || backspace || !text.empty());
@@ -193,13 +198,15 @@ TEST_F(MainFormSoak, EveryUserActionKeepsTheGridAsTheModelSays) {
     if (pressed) {
       ASSERT_EQ(closer.shown, expectedFault ? 1 : 0) << where();
       if (expectedFault) {
-        ASSERT_TRUE(closer.text.contains(FaultWords(*expectedFault))) << closer.text.toStdString() << "; " << where();
+        ASSERT_TRUE(closer.text.contains(FaultWords(*expectedFault)))
+            << closer.text.toStdString() << "; " << where();
       }
     }
     if (calculated) ++(expectedFault ? faults : results);
     ASSERT_EQ(form.Logic().CurrentVariant(), model.variant) << where();
     for (int k = 0; k < kVariantCount; ++k) {
-      ASSERT_EQ(form.option1(k)->isChecked(), k == model.variant) << "option " << k << "; " << where();
+      ASSERT_EQ(form.option1(k)->isChecked(), k == model.variant)
+          << "option " << k << "; " << where();
     }
     int editable = 0;
     for (int i = 0; i < kCellCount; ++i) {
@@ -209,7 +216,8 @@ TEST_F(MainFormSoak, EveryUserActionKeepsTheGridAsTheModelSays) {
       ASSERT_EQ(text->isEnabled(), !IsResultCell(i)) << "cell " << i << "; " << where();
       if (text->isEnabled() && !text->isReadOnly()) {
         ++editable;
-        ASSERT_EQ(i / kQuantityCount, model.variant) << "cell " << i << " takes typing; " << where();
+        ASSERT_EQ(i / kQuantityCount, model.variant)
+            << "cell " << i << " takes typing; " << where();
       }
     }
     ASSERT_EQ(editable, 2) << where();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the soak tests share: a model of the grid that says what every event
 // must leave in it, the text a person might type or paste, and the seed.
@@ -144,9 +145,30 @@ class SoakText {
   }
 
   std::string Junk(std::uint64_t count, bool anyBytes) {
-    static const std::vector<std::string> kPieces = {
-        "a", "Z", "&H", "0x", "inf", "nan", "\u0412", "\u0430\u0440", "\u00A0", "\r", ";", "(", ")",
-        "1", ".", ",", "e", "-", " ", "\t", "\n", "\u0661", std::string(1, '\0'), "\xff"};
+    static const std::vector<std::string> kPieces = {"a",
+                                                     "Z",
+                                                     "&H",
+                                                     "0x",
+                                                     "inf",
+                                                     "nan",
+                                                     "\u0412",
+                                                     "\u0430\u0440",
+                                                     "\u00A0",
+                                                     "\r",
+                                                     ";",
+                                                     "(",
+                                                     ")",
+                                                     "1",
+                                                     ".",
+                                                     ",",
+                                                     "e",
+                                                     "-",
+                                                     " ",
+                                                     "\t",
+                                                     "\n",
+                                                     "\u0661",
+                                                     std::string(1, '\0'),
+                                                     "\xff"};
     const std::size_t pieces = kPieces.size() - (anyBytes ? 0 : 2);
     std::string s;
     for (std::uint64_t i = 0; i < count; ++i) s += kPieces[Below(pieces)];
@@ -175,7 +197,8 @@ inline std::uint64_t SoakSeed() {
   if (const char* text = std::getenv("VELMIRA_SOAK_SEED"); text != nullptr) {
     std::uint64_t seed = 0;
     const std::string_view digits(text);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), seed).ec == std::errc{}) return seed;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), seed).ec == std::errc{})
+      return seed;
   }
   return std::random_device{}();
 }

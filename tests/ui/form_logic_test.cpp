@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_logic.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,8 @@ TEST_F(FormLogicTest, FaultIsReportedAndNoCellChanges) {
     Calculate();
     EXPECT_EQ(view.cells, before);
     EXPECT_EQ(view.locked, lockedBefore);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"fault " + std::to_string(static_cast<int>(c.fault))}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"fault " + std::to_string(static_cast<int>(c.fault))}));
     EXPECT_EQ(logic.CurrentVariant(), c.variant);
   }
 }
@@ -210,10 +212,18 @@ struct RecalculateCase {
 NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }
 
 const RecalculateCase kRecalculateCases[] = {
-    {"grouped given, period setting", NumberFormat{}, 0, "10000", "2",
+    {"grouped given, period setting",
+     NumberFormat{},
+     0,
+     "10000",
+     "2",
      {"10,000.000", "2.000", "125,663.706", "628,318,530.718"}},
     {"comma setting", Comma(), 0, "2.5", "4", {"2,500", "4,000", "62,832", "78,540"}},
-    {"comma setting, grouped result fed back", Comma(), 1, "1000.25", "5000000",
+    {"comma setting, grouped result fed back",
+     Comma(),
+     1,
+     "1000.25",
+     "5000000",
      {"1.000,250", "1,591", "9.997,501", "5.000.000,000"}},
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as a person sees it, kept in memory: a cell takes typing only
 // when it is enabled (not a result cell) and not locked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests run on Qt's offscreen platform, so they never open a window on
 // the user's desktop and need no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
 #include <gtest/gtest.h>
@@ -301,12 +302,14 @@ struct TabOrderCase {
 };
 
 const TabOrderCase kTabOrderCases[] = {
-    {"first variant selected", 0,
+    {"first variant selected",
+     0,
      {"Описание на задачата", "Вариант 1", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2",
       "V, Вариант 2", "H, Вариант 3", "V, Вариант 3", "H, Вариант 4", "S, Вариант 4", "Изчисли",
       "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
       "Описание на задачата"}},
-    {"fourth variant selected", 3,
+    {"fourth variant selected",
+     3,
      {"Описание на задачата", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2", "V, Вариант 2",
       "H, Вариант 3", "V, Вариант 3", "Вариант 4", "H, Вариант 4", "S, Вариант 4", "Изчисли",
       "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
@@ -376,7 +379,9 @@ const PlaceCase kPlaceCases[] = {
     {"last option", [](const MainForm& f) -> QWidget* { return f.option1(5); }, {8, 176, 97, 25}},
     {"cell 7", [](const MainForm& f) -> QWidget* { return f.text2(7); }, {296, 80, 65, 27}},
     {"cell 20", [](const MainForm& f) -> QWidget* { return f.text2(20); }, {104, 176, 65, 27}},
-    {"clear button", [](const MainForm& f) -> QWidget* { return f.command1(1); }, {376, 128, 81, 25}},
+    {"clear button",
+     [](const MainForm& f) -> QWidget* { return f.command1(1); },
+     {376, 128, 81, 25}},
     {"description", [](const MainForm& f) -> QWidget* { return f.text1(); }, {8, 216, 449, 121}},
 };
 
@@ -396,7 +401,8 @@ TEST_F(MainFormTest, ResultCellsAreDisabledPinkAndReadable) {
       EXPECT_EQ(text->palette().color(QPalette::Disabled, QPalette::Base), pink);
       EXPECT_EQ(text->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
     } else {
-      EXPECT_EQ(text->palette().color(QPalette::Base), QApplication::palette(text).color(QPalette::Base));
+      EXPECT_EQ(text->palette().color(QPalette::Base),
+                QApplication::palette(text).color(QPalette::Base));
     }
   }
 }
@@ -468,10 +474,9 @@ TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
               QStringLiteral("%1, Вариант %2").arg(quantities[cell % 4]).arg(cell / 4 + 1));
   }
   const std::pair<int, const char*> formulas[] = {
-      {2, "S = 2π·R·H"},        {3, "V = π·R²·H"},       {5, "H = V ÷ (π·R²)"},
-      {6, "S = 2π·R·H"},        {8, "R = √(V ÷ (π·H))"}, {10, "S = 2π·R·H"},
-      {12, "R = S ÷ (2π·H)"},   {15, "V = π·R²·H"},      {17, "H = S ÷ (2π·R)"},
-      {19, "V = π·R²·H"},       {20, "R = 2V ÷ S"},      {21, "H = S ÷ (2π·R)"},
+      {2, "S = 2π·R·H"},       {3, "V = π·R²·H"},  {5, "H = V ÷ (π·R²)"},  {6, "S = 2π·R·H"},
+      {8, "R = √(V ÷ (π·H))"}, {10, "S = 2π·R·H"}, {12, "R = S ÷ (2π·H)"}, {15, "V = π·R²·H"},
+      {17, "H = S ÷ (2π·R)"},  {19, "V = π·R²·H"}, {20, "R = 2V ÷ S"},     {21, "H = S ÷ (2π·R)"},
   };
   for (const auto& [cell, formula] : formulas) {
     EXPECT_EQ(form.text2(cell)->accessibleDescription(), QString::fromUtf8(formula)) << cell;
@@ -500,7 +505,8 @@ TEST(Captions, NoneClipped) {
     QStyleOptionButton style;
     style.initFrom(option);
     style.text = option->text();
-    const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    const QRect text =
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
     const QFontMetricsF metrics(option->font(), option);
     EXPECT_LE(text.left() + metrics.horizontalAdvance(option->text()), visibleRight) << k;
     EXPECT_LE(metrics.height(), option->height()) << k;
