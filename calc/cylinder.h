@@ -13,15 +13,13 @@
 
 namespace velmira {
 
-// Column order of the grid: the cell of quantity q in the row of variant v is
-// cell 4 * v + q.
+// The order of the four quantities, also the column order of the window's grid.
 enum class Quantity : int { R = 0, H = 1, S = 2, V = 3 };
 
 using VariantIndex = int;  // 0 to 5, shown as "Вариант 1" to "Вариант 6"
 
 inline constexpr int kVariantCount = 6;
 inline constexpr int kQuantityCount = 4;
-inline constexpr int kCellCount = kVariantCount * kQuantityCount;
 
 // The 15-digit literal, seven units in the last place below the double
 // nearest to pi; the solver uses it, not the library's pi.
@@ -40,10 +38,6 @@ struct CylinderValues {
 
 constexpr bool IsVariant(int v) { return v >= 0 && v < kVariantCount; }
 
-constexpr int CellIndex(VariantIndex v, Quantity q) {
-  return kQuantityCount * v + static_cast<int>(q);
-}
-
 // The two given quantities of a variant, lower cell first.
 constexpr std::array<Quantity, 2> GivenQuantities(VariantIndex v) {
   constexpr std::array<std::array<Quantity, 2>, kVariantCount> kGiven{{
@@ -55,12 +49,6 @@ constexpr std::array<Quantity, 2> GivenQuantities(VariantIndex v) {
       {Quantity::S, Quantity::V},
   }};
   return kGiven.at(static_cast<std::size_t>(v));
-}
-
-constexpr bool IsResultCell(int cell) {
-  const auto given = GivenQuantities(cell / kQuantityCount);
-  const auto q = static_cast<Quantity>(cell % kQuantityCount);
-  return q != given[0] && q != given[1];
 }
 
 // `first` and `second` are the variant's given quantities in the order of

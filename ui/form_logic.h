@@ -11,6 +11,7 @@
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
 #include "ui/form_view.h"
+#include "ui/grid.h"
 
 namespace velmira {
 

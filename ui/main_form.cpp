@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
-#include <qdrawutil.h>
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
@@ -14,12 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "ui/colour_button.h"
+#include "ui/layout.h"
+#include "ui/texts.h"
 
 #ifndef VELMIRA_PUBLISHER_URL
 #define VELMIRA_PUBLISHER_URL ""
@@ -28,142 +28,12 @@
 namespace velmira {
 namespace {
 
-// ---------------------------------------------------------------------------
-// Layout tables. Places and sizes are in twips from the top left corner of
-// the client area; at 15 twips a logical pixel Qt's high-DPI scaling does
-// the rest.
-
-constexpr int kTwipsPerPixel = 15;
-
-struct Twips {
-  int left, top, width, height;
-};
-
 QRect ToPixels(Twips t) {
   return {t.left / kTwipsPerPixel, t.top / kTwipsPerPixel, t.width / kTwipsPerPixel,
           t.height / kTwipsPerPixel};
 }
 
-struct Rgb {
-  int red, green, blue;
-};
-
 QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-constexpr Twips kClientArea{0, 0, 6915, 5160};
-constexpr Rgb kFormBack{192, 192, 255};
-constexpr char kTitle[] = "Геометрия - прав, кръгов цилиндър";
-constexpr char kFontFamily[] = "Times New Roman";
-constexpr int kFontPoints = 12;
-
-struct LabelRow {
-  const char* caption;
-  Twips place;
-  int tabIndex;
-};
-constexpr Rgb kLabelBack{255, 192, 128};
-constexpr LabelRow kLabels[kLabelCount] = {
-    {"Велмира", {840, 0, 4935, 375}, 2}, {"R", {1560, 480, 975, 375}, 6},
-    {"H", {2520, 480, 975, 375}, 7},     {"Sок", {3480, 480, 975, 375}, 8},
-    {"V", {4440, 480, 975, 375}, 9},
-};
-
-constexpr Rgb kOptionBack{192, 255, 192};
-constexpr const char* kOptionCaptions[kVariantCount] = {"Вариант 1", "Вариант 2", "Вариант 3",
-                                                        "Вариант 4", "Вариант 5", "Вариант 6"};
-constexpr int kOptionTabIndex[kVariantCount] = {3, 4, 5, 22, 29, 34};
-constexpr Twips OptionPlace(int k) { return {120, 840 + 360 * k, 1455, 375}; }
-
-constexpr Rgb kResultCellBack{255, 192, 192};
-constexpr Twips CellPlace(int cell) {
-  const int k = cell / kQuantityCount;
-  const int q = cell % kQuantityCount;
-  return {1560 + 960 * q, 840 + 360 * k, 975, 405};
-}
-constexpr int CellTabIndex(int cell) {
-  if (cell < 12) return 10 + cell;
-  if (cell < 16) return 23 + (cell - 12);
-  if (cell < 20) return 30 + (cell - 16);
-  return 35 + (cell - 20);
-}
-// Screen readers say a cell's quantity with a plain S, not the label's "Sок".
-constexpr const char* kQuantityNames[kQuantityCount] = {"R", "H", "S", "V"};
-
-// What a result cell computes, for its accessible description and tooltip.
-const char* ResultFormula(int cell) {
-  switch (cell) {
-    case 2:
-    case 6:
-    case 10: return "S = 2π·R·H";
-    case 3:
-    case 15:
-    case 19: return "V = π·R²·H";
-    case 5: return "H = V ÷ (π·R²)";
-    case 8: return "R = √(V ÷ (π·H))";
-    case 12: return "R = S ÷ (2π·H)";
-    case 17:
-    case 21: return "H = S ÷ (2π·R)";
-    case 20: return "R = 2V ÷ S";
-    default: return nullptr;
-  }
-}
-
-struct CommandRow {
-  const char* caption;
-  Twips place;
-  Rgb back;
-  int tabIndex;
-};
-constexpr CommandRow kCommands[kCommandCount] = {
-    {"Изчисли", {5640, 960, 1215, 375}, {128, 255, 128}, 27},
-    {"Изчисти", {5640, 1920, 1215, 375}, {255, 0, 0}, 28},
-};
-
-constexpr Twips kDescriptionPlace{120, 3240, 6735, 1815};
-constexpr int kDescriptionTabIndex = 0;
-constexpr char kDescriptionName[] = "Описание на задачата";
-// Each line ends in a line break in the box; the blanks at the ends of lines
-// 3 and 8 and the double blank in line 10 are part of the text.
-constexpr const char* kDescriptionLines[] = {
-    "Да се реализира проект представящ междупредметни връзки между Геометрия и Информатика.",
-    "Тема на проекта: Велмира.",
-    "Чрез проекта да се изчислява прав кръгов цилиндър по зададени два параметъра от набора: ",
-    " - радиус на основата R;",
-    " - височина на цилиндъра H;",
-    " - околна повърхнина S;",
-    " - обем на цилиндър V.",
-    "Съобразно избраната начална комбинация от параметри на потребителя да се "
-    "разрешава/забранява въвеждането на другите два параметъра. ",
-    "Да се използват радиобутони за определяне на желаната комбинация от параметри и да се "
-    "извеждат изчислените другите два параметъра на правия цилиндър.",
-    "Прочетете допълнителен материал за прав кръгов цилиндър и връзката между параметри като: "
-    "радиус на основата, височина, повърхнина  и обем.",
-};
-
-// The fault report, in words a pupil understands, with what to check.
-constexpr char kFaultTitle[] = "Грешка при изчислението";
-constexpr char kFaultButton[] = "OK";
-constexpr char kDivisionText[] = "При изчислението се получава деление на нула.";
-// Which givens of each variant end up as a divisor.
-constexpr const char* kDivisionHints[kVariantCount] = {
-    "Проверете въведените стойности.",
-    "Проверете дали радиусът R не е нула. Празна клетка се смята за нула.",
-    "Проверете дали височината H не е нула. Празна клетка се смята за нула.",
-    "Проверете дали височината H не е нула. Празна клетка се смята за нула.",
-    "Проверете дали радиусът R не е нула. Празна клетка се смята за нула.",
-    "Проверете дали околната повърхнина S и обемът V не са нула. "
-    "Празна клетка се смята за нула.",
-};
-constexpr char kRootText[] = "Не може да се извлече квадратен корен от отрицателно число.";
-constexpr char kRootHint[] =
-    "Радиусът се получава като квадратен корен от V ÷ (π·H). Обемът V и височината H "
-    "трябва да са положителни числа.";
-constexpr char kOverflowText[] = "Получава се число, твърде голямо за програмата.";
-constexpr char kOverflowHint[] =
-    "Проверете дали въведените стойности не са прекалено големи, например с много цифри или "
-    "със степен като 1e300.";
-
-// ---------------------------------------------------------------------------
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -178,30 +48,6 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
   for (const auto role : textRoles) palette.setColor(role, Qt::black);
   widget->setPalette(palette);
 }
-
-// A push button whose face is its button colour in every style; styles such
-// as Fusion would tint it with a gradient of their own.
-class ColourButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QBrush face = palette().button();
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
-    if (isDown()) option.rect.translate(1, 1);
-    painter.drawControl(QStyle::CE_PushButtonLabel, option);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = rect().adjusted(4, 4, -4, -4);
-      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-  }
-};
 
 QIcon WindowIcon() {
   QIcon icon(QPixmap(QStringLiteral(":/icons/velmira-32.png")));
@@ -230,9 +76,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   std::vector<std::pair<int, QWidget*>> tabOrder;
 
   for (int i = 0; i < kLabelCount; ++i) {
-    const LabelRow& row = kLabels[i];
-    auto* label = new QLabel(Utf8(row.caption), this);
-    label->setGeometry(ToPixels(row.place));
+    auto* label = new QLabel(Utf8(kLabelCaptions[i]), this);
+    label->setGeometry(ToPixels(kLabels[i].place));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     FixColours(label, ToColor(kLabelBack), {QPalette::Window}, {QPalette::WindowText});
@@ -280,8 +125,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   m_commandGroup = new QButtonGroup(this);
   m_commandGroup->setExclusive(false);
   for (int i = 0; i < kCommandCount; ++i) {
-    const CommandRow& row = kCommands[i];
-    auto* command = new ColourButton(Utf8(row.caption), this);
+    const CommandPlace& row = kCommands[i];
+    auto* command = new ColourButton(Utf8(kCommandCaptions[i]), this);
     command->setGeometry(ToPixels(row.place));
     FixColours(command, ToColor(row.back), {QPalette::Button}, {QPalette::ButtonText});
     command->setAccessibleName(command->text());
@@ -343,22 +188,7 @@ void MainForm::SetCellLocked(int cell, bool locked) { Text2.at(cell)->setReadOnl
 void MainForm::SelectOption(int option) { Option1.at(option)->setChecked(true); }
 
 void MainForm::ReportFault(CalculationFault fault) {
-  QString text;
-  QString hint;
-  switch (fault) {
-    case CalculationFault::DivisionByZero:
-      text = Utf8(kDivisionText);
-      hint = Utf8(kDivisionHints[m_logic.CurrentVariant()]);
-      break;
-    case CalculationFault::InvalidArgument:
-      text = Utf8(kRootText);
-      hint = Utf8(kRootHint);
-      break;
-    case CalculationFault::Overflow:
-      text = Utf8(kOverflowText);
-      hint = Utf8(kOverflowHint);
-      break;
-  }
+  const FaultMessage message = FaultMessageFor(fault, m_logic.CurrentVariant());
   if (!m_faultBox) {
     m_faultBox =
         new QMessageBox(QMessageBox::Warning, Utf8(kFaultTitle), QString(), QMessageBox::Ok, this);
@@ -367,8 +197,8 @@ void MainForm::ReportFault(CalculationFault fault) {
     ok->setAccessibleName(Utf8(kFaultButton));
     m_faultBox->setEscapeButton(ok);
   }
-  m_faultBox->setText(text);
-  m_faultBox->setInformativeText(hint);
+  m_faultBox->setText(Utf8(message.text));
+  m_faultBox->setInformativeText(Utf8(message.hint));
   m_faultBox->exec();
 }
 

@@ -12,6 +12,8 @@
 #include "calc/regional_format.h"
 #include "ui/form_logic.h"
 #include "ui/form_view.h"
+#include "ui/grid.h"
+#include "ui/layout.h"
 
 class QButtonGroup;
 class QLabel;
@@ -22,9 +24,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace velmira {
-
-inline constexpr int kLabelCount = 5;
-inline constexpr int kCommandCount = 2;
 
 // The caption: the publisher's web address and two blanks before the title,
 // or the title alone when there is no address.

@@ -112,13 +112,5 @@ TEST(SolveCylinder, KeepsTheFaultOfTheFirstOperation) {
   EXPECT_EQ(r.fault(), CalculationFault::Overflow);
 }
 
-TEST(Cells, GivenAndResultCellsMatchTheGrid) {
-  std::string results;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsResultCell(cell)) results += std::to_string(cell) + " ";
-  }
-  EXPECT_EQ(results, "2 3 5 6 8 10 12 15 17 19 20 21 ");
-}
-
 }  // namespace
 }  // namespace velmira

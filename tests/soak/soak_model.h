@@ -16,6 +16,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
+#include "ui/grid.h"
 
 namespace velmira::soak {
 

@@ -279,5 +279,13 @@ TEST_F(FormLogicTest, ClearForgetsWhatWasWritten) {
   EXPECT_EQ(view.cells[0], "0.000");
 }
 
+TEST(Cells, GivenAndResultCellsMatchTheGrid) {
+  std::string results;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (IsResultCell(cell)) results += std::to_string(cell) + " ";
+  }
+  EXPECT_EQ(results, "2 3 5 6 8 10 12 15 17 19 20 21 ");
+}
+
 }  // namespace
 }  // namespace velmira

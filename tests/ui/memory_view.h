@@ -10,6 +10,7 @@
 
 #include "calc/cylinder.h"
 #include "ui/form_view.h"
+#include "ui/grid.h"
 
 namespace velmira {
 

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every text of the main window that a user reads or hears, in UTF-8:
+// captions, the description, accessible names and the fault messages.
+
+#include "calc/cylinder.h"
+#include "calc/fault.h"
+#include "ui/layout.h"
+
+namespace velmira {
+
+inline constexpr char kTitle[] = "Геометрия - прав, кръгов цилиндър";
+
+inline constexpr const char* kLabelCaptions[kLabelCount] = {"Велмира", "R", "H", "Sок", "V"};
+inline constexpr const char* kOptionCaptions[kVariantCount] = {
+    "Вариант 1", "Вариант 2", "Вариант 3", "Вариант 4", "Вариант 5", "Вариант 6"};
+inline constexpr const char* kCommandCaptions[kCommandCount] = {"Изчисли", "Изчисти"};
+
+// Screen readers say a cell's quantity with a plain S, not the label's "Sок".
+inline constexpr const char* kQuantityNames[kQuantityCount] = {"R", "H", "S", "V"};
+
+inline constexpr char kDescriptionName[] = "Описание на задачата";
+// Each line ends in a line break in the box; the blanks at the ends of lines
+// 3 and 8 and the double blank in line 10 are part of the text.
+inline constexpr const char* kDescriptionLines[] = {
+    "Да се реализира проект представящ междупредметни връзки между Геометрия и Информатика.",
+    "Тема на проекта: Велмира.",
+    "Чрез проекта да се изчислява прав кръгов цилиндър по зададени два параметъра от набора: ",
+    " - радиус на основата R;",
+    " - височина на цилиндъра H;",
+    " - околна повърхнина S;",
+    " - обем на цилиндър V.",
+    "Съобразно избраната начална комбинация от параметри на потребителя да се "
+    "разрешава/забранява въвеждането на другите два параметъра. ",
+    "Да се използват радиобутони за определяне на желаната комбинация от параметри и да се "
+    "извеждат изчислените другите два параметъра на правия цилиндър.",
+    "Прочетете допълнителен материал за прав кръгов цилиндър и връзката между параметри като: "
+    "радиус на основата, височина, повърхнина  и обем.",
+};
+
+// What a result cell computes, for its accessible description and tooltip;
+// null for a given cell.
+const char* ResultFormula(int cell);
+
+// The fault report, in words a pupil understands, with what to check.
+inline constexpr char kFaultTitle[] = "Грешка при изчислението";
+inline constexpr char kFaultButton[] = "OK";
+
+struct FaultMessage {
+  const char* text;
+  const char* hint;
+};
+// The hint depends on the variant: it names the givens that can cause it.
+FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
+
+}  // namespace velmira
