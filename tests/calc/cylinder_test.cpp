@@ -93,7 +93,6 @@ const FaultCase kFaultCases[] = {
     {"infinite given", 0, std::numeric_limits<double>::infinity(), 1, CalculationFault::Overflow},
     {"not-a-number given", 0, std::numeric_limits<double>::quiet_NaN(), 1,
      CalculationFault::InvalidArgument},
-    {"no such variant", 6, 1, 1, CalculationFault::InvalidArgument},
 };
 
 TEST(SolveCylinder, ReportsTheFirstFault) {
@@ -110,6 +109,15 @@ TEST(SolveCylinder, KeepsTheFaultOfTheFirstOperation) {
   const auto r = SolveCylinder(5, 0, kMax);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.fault(), CalculationFault::Overflow);
+}
+
+// The form passes only variants of its option group; anything else is a
+// caller's bug and stops the program where assertions are on.
+TEST(SolveCylinderDeathTest, StopsOnAnUnknownVariant) {
+  for (const VariantIndex variant : {-1, 6, 1000}) {
+    SCOPED_TRACE(variant);
+    EXPECT_DEBUG_DEATH((void)SolveCylinder(variant, 1, 1), "variants 0 to 5 only");
+  }
 }
 
 TEST(Cells, GivenAndResultCellsMatchTheGrid) {
