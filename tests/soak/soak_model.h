@@ -3,6 +3,8 @@
 // What the soak tests share: a model of the grid that says what every event
 // must leave in it, the text a person might type or paste, and the seed.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -14,8 +16,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
@@ -206,7 +206,8 @@ inline std::uint64_t SoakSeed() {
     const std::string_view value(text);
     if (value == "random") {
       seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
-    } else if (const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    } else if (const auto [end, ec] =
+                   std::from_chars(value.data(), value.data() + value.size(), seed);
                ec != std::errc{} || end != value.data() + value.size()) {
       ADD_FAILURE() << "VELMIRA_SOAK_SEED must be a number or \"random\", not \"" << value << '"';
     }

@@ -161,7 +161,9 @@ const CalculateCase kCalculateCases[] = {
     {"radius and height", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}},
     {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}},
     {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}},
-    {"surface and volume", 5, "10", "10", {"2.000", "0.796", "10.000", "10.000"}},
+    {"height and surface", 3, "2", "30", {"2.387", "2.000", "30.000", "35.810"}},
+    {"radius and surface", 4, "3", "40", {"3.000", "2.122", "40.000", "60.000"}},
+    {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}},
 };
 
 TEST_F(MainFormTest, CalculateShowsTheWholeRowInTheResultCells) {
