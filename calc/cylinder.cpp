@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cylinder.h"
 
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -104,7 +105,10 @@ Outcome<CylinderValues> SolveCylinder(VariantIndex variant, double first, double
       c.R = e.Div(e.Add(c.V, c.V), c.S);
       c.H = e.Div(c.S, e.Mul(TwoPi, c.R));
       break;
-    default: return CalculationFault::InvalidArgument;
+    default:
+      // The form only ever passes a variant of its option group.
+      assert(false && "SolveCylinder takes variants 0 to 5 only");
+      return CalculationFault::InvalidArgument;
   }
   if (e.fault()) return *e.fault();
   return c;

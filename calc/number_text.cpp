@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -228,6 +229,9 @@ Outcome<double> ReadNumber(std::string_view text) {
 }
 
 std::string FormatResult(double value, const NumberFormat& format) {
+  // The digit buffers are sized for finite values; the solver never hands on
+  // anything else, so a non-finite value is a caller's bug.
+  assert(std::isfinite(value) && "FormatResult takes finite values only");
   std::array<char, kFixedBufferSize> buffer;
   const auto [integer, fraction] = ToFixed3(std::fabs(value), buffer);
 
@@ -259,6 +263,7 @@ std::string FormatResult(double value, const NumberFormat& format) {
 }
 
 double RoundedToThreeDecimals(double value) {
+  assert(std::isfinite(value) && "RoundedToThreeDecimals takes finite values only");
   std::array<char, kFixedBufferSize> buffer;
   const auto [integer, fraction] = ToFixed3(std::fabs(value), buffer);
   std::string text;

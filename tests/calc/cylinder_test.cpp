@@ -29,7 +29,8 @@ struct SolveCase {
 };
 
 // Expected values are the shortest decimal texts of the exact doubles, so
-// comparing bit patterns checks every last bit.
+// comparing bit patterns checks every last bit. Many more cases, worked out
+// apart from the solver, are in tests/bitexact/independent_table.txt.
 const SolveCase kSolveCases[] = {
     {"unit cylinder", 0, 1, 1, {1, 1, 6.28318530717958, 3.14159265358979}},
     {"literal pi, not true pi", 0, 2, 3, {2, 3, 37.69911184307748, 37.69911184307748}},
@@ -40,6 +41,9 @@ const SolveCase kSolveCases[] = {
     {"height and volume", 2, 3, 37.699, {1.9999970332680275, 3, 37.69905592149726, 37.699}},
     {"negative height and volume", 2, -2, -10, {1.2615662610100806, -2, -15.853309190424035, -10}},
     {"surface and volume", 5, 10, 10, {2, 0.7957747154594775, 10, 10}},
+    {"surface and volume differ", 5, 10, 20, {4, 0.39788735772973877, 10, 20}},
+    {"height and surface, not one", 3, 2, 30, {2.3873241463784325, 2, 30, 35.80986219567649}},
+    {"radius and surface, not one", 4, 3, 40, {3, 2.12206590789194, 40, 60.00000000000001}},
     {"height and surface", 3, 1, 6.28318530717958, {1, 1, 6.28318530717958, 3.14159265358979}},
     {"radius and surface", 4, 1, 6.28318530717958, {1, 1, 6.28318530717958, 3.14159265358979}},
     {"underflow is no fault", 0, 1e-200, 1e-200, {1e-200, 1e-200, 0, 0}},
@@ -93,7 +97,6 @@ const FaultCase kFaultCases[] = {
     {"infinite given", 0, std::numeric_limits<double>::infinity(), 1, CalculationFault::Overflow},
     {"not-a-number given", 0, std::numeric_limits<double>::quiet_NaN(), 1,
      CalculationFault::InvalidArgument},
-    {"no such variant", 6, 1, 1, CalculationFault::InvalidArgument},
 };
 
 TEST(SolveCylinder, ReportsTheFirstFault) {
@@ -110,6 +113,15 @@ TEST(SolveCylinder, KeepsTheFaultOfTheFirstOperation) {
   const auto r = SolveCylinder(5, 0, kMax);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.fault(), CalculationFault::Overflow);
+}
+
+// The form passes only variants of its option group; anything else is a
+// caller's bug and stops the program where assertions are on.
+TEST(SolveCylinderDeathTest, StopsOnAnUnknownVariant) {
+  for (const VariantIndex variant : {-1, 6, 1000}) {
+    SCOPED_TRACE(variant);
+    EXPECT_DEBUG_DEATH((void)SolveCylinder(variant, 1, 1), "variants 0 to 5 only");
+  }
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ const ReadCase kReadCases[] = {
     {"zero with a huge exponent", "0e99999999999999999999", 0},
     {"tiny with leading zeros", "0.000000000000000000000000001e-300", 0},
     {"long fraction", "0." + std::string(32000, '0') + "1", 0},
+    // Beyond the range of from_chars either way: the scanner must count the
+    // fraction's leading zeros, and not the integer part's, to tell which.
+    {"fraction zeros outweigh the exponent", "0." + std::string(2000, '0') + "1e1000", 0},
+    {"fraction zeros, with blanks", "0. " + std::string(2000, '0') + "1 e1000", 0},
+    {"fraction zeros, negative", "-0." + std::string(2000, '0') + "1e1000", -0.0},
+    {"integer zeros do not count", std::string(2000, '0') + "1e-400", 0},
+    {"integer zeros, with blanks", "0 " + std::string(2000, '0') + "1e-400", 0},
     {"long integer part", "1" + std::string(300, '0'), 1e300},
     {"long text of blanks and digits", std::string(16000, ' ') + "42" + std::string(16000, ' '),
      42},
@@ -90,6 +97,9 @@ TEST(ReadNumber, ReportsOverflowBeyondTheDoubleRange) {
       "1e99999999999999999999",
       std::string(32767, '9'),
       "0.0001e313",
+      "0." + std::string(2000, '0') + "1e2310",
+      "1" + std::string(2000, '0') + "e-1600",
+      std::string(2000, '0') + "1" + std::string(400, '0'),
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text.substr(0, 30));
@@ -150,7 +160,16 @@ const FormatCase kFormatCases[] = {
     {"negative rounding to zero, parentheses", -0.0004,
      Format(".", ",", {3}, true, NegativePattern::Parentheses), "0.000"},
     {"negative just below a half thousandth", -0.0005001, NumberFormat{}, "-0.001"},
-    {"exact tie rounds to even", 0.0625, NumberFormat{}, "0.062"},
+    // Ties at the third decimal are the odd sixteenths; half of them round
+    // up, half down, so rounding down or away from zero both show.
+    {"tie, even below", 0.0625, NumberFormat{}, "0.062"},
+    {"tie, odd below", 0.1875, NumberFormat{}, "0.188"},
+    {"tie, even below again", 0.3125, NumberFormat{}, "0.312"},
+    {"tie, odd below again", 0.4375, NumberFormat{}, "0.438"},
+    {"negative tie, odd below", -2.6875, NumberFormat{}, "-2.688"},
+    {"negative tie, even below", -2.8125, NumberFormat{}, "-2.812"},
+    {"tie with the most integer digits a tie can have", 562949953421311.9375, NumberFormat{},
+     "562,949,953,421,311.938"},
     {"decimal tie stored below it rounds down", 1.0005, NumberFormat{}, "1.000"},
     {"decimal tie stored above it rounds up", 2.0005, NumberFormat{}, "2.001"},
     {"sixteen digits, no cut", 1234567890123456789.0, Format(".", "", {3}),
@@ -177,8 +196,28 @@ TEST(RoundedToThreeDecimals, IsTheValueTheDisplayShows) {
   EXPECT_EQ(RoundedToThreeDecimals(3.14159265358979), 3.142);
   EXPECT_EQ(RoundedToThreeDecimals(-1234.5), -1234.5);
   EXPECT_EQ(RoundedToThreeDecimals(2.0004), 2.0);
+  EXPECT_EQ(RoundedToThreeDecimals(0.1875), 0.188);
+  EXPECT_EQ(RoundedToThreeDecimals(0.3125), 0.312);
   EXPECT_EQ(RoundedToThreeDecimals(std::numeric_limits<double>::max()),
             std::numeric_limits<double>::max());
+}
+
+// A non-finite value is a caller's bug: it must stop the program where
+// assertions are on, not run past the digit buffers.
+#ifdef NDEBUG
+constexpr bool kAssertionsOn = false;
+#else
+constexpr bool kAssertionsOn = true;
+#endif
+
+TEST(FormatResultDeathTest, StopsOnANonFiniteValue) {
+  if (!kAssertionsOn) GTEST_SKIP() << "assertions are off in this build";
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double value : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    EXPECT_DEATH((void)FormatResult(value, NumberFormat{}), "finite values only");
+    EXPECT_DEATH((void)RoundedToThreeDecimals(value), "finite values only");
+  }
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ const LocaleCase kLocaleCases[] = {
     {"de_CH.UTF-8", 1234567.891, "1\u2019234\u2019567.891"},
     {"en_IN.UTF-8", 123456789, "12,34,56,789.000"},
     {"fr_FR.ISO-8859-1", 1234.5, "1\u202F234,500"},  // separators come out as UTF-8
+    // Between -1 and 1 every one of them writes the leading zero.
+    {"en_US.UTF-8", 0.5, "0.500"},
+    {"bg_BG.UTF-8", -0.25, "-0,250"},
+    {"de_DE.UTF-8", 0.125, "0,125"},
 };
 
 TEST(NumberFormatOfLocale, ReadsRealLocales) {

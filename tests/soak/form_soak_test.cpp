@@ -2,8 +2,8 @@
 // Drives the form logic with long runs of random events through an in-memory
 // window and checks, after every event, a small model of the grid kept here:
 // the texts, which cells are locked, which can be typed into, the variant and
-// the faults reported. The seed is printed on failure;
-// VELMIRA_SOAK_SEED=<seed> replays a run.
+// the faults reported. The seed is fixed unless VELMIRA_SOAK_SEED says
+// otherwise (see SoakSeed), and a failure names it for a replay.
 
 #include <gtest/gtest.h>
 

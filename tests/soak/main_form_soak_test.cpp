@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid model of the form logic's soak, this time against the real window
 // on the offscreen platform, driven only by mouse clicks, keys and the
-// clipboard as a user would. The seed is printed on failure;
-// VELMIRA_SOAK_SEED=<seed> replays a run.
+// clipboard as a user would. The seed is fixed unless VELMIRA_SOAK_SEED says
+// otherwise (see SoakSeed), and a failure names it for a replay.
 
 #include <gtest/gtest.h>
 

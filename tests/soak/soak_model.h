@@ -3,10 +3,13 @@
 // What the soak tests share: a model of the grid that says what every event
 // must leave in it, the text a person might type or paste, and the seed.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -193,15 +196,25 @@ class SoakText {
   std::mt19937_64 m_rng;
 };
 
-// VELMIRA_SOAK_SEED=<seed> replays a run; otherwise every run is new.
+// The same run every time by default, so that a failure under ctest shows
+// again on the next run. VELMIRA_SOAK_SEED=<seed> picks another run and
+// VELMIRA_SOAK_SEED=random a new one each time; the seed is printed.
+inline constexpr std::uint64_t kDefaultSoakSeed = 0x56656C6D697261u;
+
 inline std::uint64_t SoakSeed() {
-  if (const char* text = std::getenv("VELMIRA_SOAK_SEED"); text != nullptr) {
-    std::uint64_t seed = 0;
-    const std::string_view digits(text);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), seed).ec == std::errc{})
-      return seed;
+  std::uint64_t seed = kDefaultSoakSeed;
+  if (const char* text = std::getenv("VELMIRA_SOAK_SEED"); text != nullptr && *text != '\0') {
+    const std::string_view value(text);
+    if (value == "random") {
+      seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+    } else if (const auto [end, ec] =
+                   std::from_chars(value.data(), value.data() + value.size(), seed);
+               ec != std::errc{} || end != value.data() + value.size()) {
+      ADD_FAILURE() << "VELMIRA_SOAK_SEED must be a number or \"random\", not \"" << value << '"';
+    }
   }
-  return std::random_device{}();
+  std::cout << "soak seed " << std::to_string(seed) << std::endl;
+  return seed;
 }
 
 }  // namespace velmira::soak

@@ -112,7 +112,9 @@ const CalculateCase kCalculateCases[] = {
     {"typed integers", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}},
     {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}},
     {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}},
-    {"surface and volume", 5, "10", "10", {"2.000", "0.796", "10.000", "10.000"}},
+    {"height and surface", 3, "2", "30", {"2.387", "2.000", "30.000", "35.810"}},
+    {"radius and surface", 4, "3", "40", {"3.000", "2.122", "40.000", "60.000"}},
+    {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}},
     {"text read by the grammar", 0, " 1 2abc", "2,5", {"12.000", "2.000", "150.796", "904.779"}},
 };
 
@@ -269,14 +271,50 @@ TEST_F(FormLogicTest, RetypedGivenIsReadAsTyped) {
   EXPECT_EQ(Row(0), (std::vector<std::string>{"10.000", "2.000", "125.664", "628.319"}));
 }
 
-TEST_F(FormLogicTest, ClearForgetsWhatWasWritten) {
-  view.Type(0, "10000");
-  view.Type(1, "2");
-  Calculate();
-  logic.OnCommandClick(1);
-  view.Type(0, "");
-  Calculate();
-  EXPECT_EQ(view.cells[0], "0.000");
+// Once a cell is emptied, the program forgets what it wrote there: the same
+// display text typed anew is read by the grammar, up to its comma, and no
+// longer counts as the value it showed.
+struct ForgetCase {
+  const char* tag;
+  NumberFormat format;
+  int emptiedBy;  // an option click (0 to 5) or -1 for the clear button
+  std::string typed;
+  std::string first;  // what the first cell shows after calculating again
+};
+
+const ForgetCase kForgetCases[] = {
+    {"clear, grouped display text", NumberFormat{}, -1, "10000", "10.000"},
+    {"option click, grouped display text", NumberFormat{}, 0, "10000", "10.000"},
+    {"clear, comma decimal", Comma(), -1, "2.5", "2,000"},
+    {"option click, comma decimal", Comma(), 0, "2.5", "2,000"},
+};
+
+TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
+  for (const auto& c : kForgetCases) {
+    SCOPED_TRACE(c.tag);
+    RecordingView view;
+    FormLogic logic(view, c.format);
+    logic.OnLoad();
+    view.Type(0, c.typed);
+    view.Type(1, "2");
+    logic.OnCommandClick(0);
+    const std::string shown = view.cells[0];
+    ASSERT_NE(ReadNumber(shown).value(), ReadNumber(c.typed).value()) << shown;
+    // Before emptying, the shown text still counts as the value it shows.
+    logic.OnCommandClick(0);
+    ASSERT_EQ(view.cells[0], shown);
+
+    if (c.emptiedBy < 0) {
+      logic.OnCommandClick(1);
+    } else {
+      logic.OnOptionClick(c.emptiedBy);
+    }
+    ASSERT_EQ(view.cells[0], "");
+    view.Type(0, shown);
+    view.Type(1, "2");
+    logic.OnCommandClick(0);
+    EXPECT_EQ(view.cells[0], c.first);
+  }
 }
 
 TEST(Cells, GivenAndResultCellsMatchTheGrid) {

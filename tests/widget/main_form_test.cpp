@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,16 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
+
+// Colours in failure messages as their names, not their bytes.
+void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
 namespace velmira {
 namespace {
@@ -37,7 +47,9 @@ struct CellState {
 struct SeenBox {
   bool shown = false;
   QString title;
-  QString text;
+  QString text;  // the message and the hint, a line break between
+  QString message;
+  QString hint;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool closedByKey = false;
@@ -55,7 +67,9 @@ class MessageBoxCloser {
       m_timer.stop();
       seen.shown = true;
       seen.title = box->windowTitle();
-      seen.text = box->text() + QLatin1Char('\n') + box->informativeText();
+      seen.message = box->text();
+      seen.hint = box->informativeText();
+      seen.text = seen.message + QLatin1Char('\n') + seen.hint;
       seen.icon = box->icon();
       for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
       QTest::keyClick(QApplication::focusWidget(), key);
@@ -161,7 +175,9 @@ const CalculateCase kCalculateCases[] = {
     {"radius and height", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}},
     {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}},
     {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}},
-    {"surface and volume", 5, "10", "10", {"2.000", "0.796", "10.000", "10.000"}},
+    {"height and surface", 3, "2", "30", {"2.387", "2.000", "30.000", "35.810"}},
+    {"radius and surface", 4, "3", "40", {"3.000", "2.122", "40.000", "60.000"}},
+    {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}},
 };
 
 TEST_F(MainFormTest, CalculateShowsTheWholeRowInTheResultCells) {
@@ -212,6 +228,63 @@ TEST_F(MainFormTest, FaultIsShownInAMessageBoxAndChangesNoCell) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Cells(), before);
     EXPECT_EQ(form.option1(c.variant)->isChecked(), true);
+  }
+}
+
+// The words of the fault report, each written once here.
+const char kDivisionMessage[] = "При изчислението се получава деление на нула.";
+const char kRootMessage[] = "Не може да се извлече квадратен корен от отрицателно число.";
+const char kOverflowMessage[] = "Получава се число, твърде голямо за програмата.";
+const char kRadiusHint[] = "Проверете дали радиусът R не е нула. Празна клетка се смята за нула.";
+const char kHeightHint[] = "Проверете дали височината H не е нула. Празна клетка се смята за нула.";
+const char kSurfaceAndVolumeHint[] =
+    "Проверете дали околната повърхнина S и обемът V не са нула. Празна клетка се смята за нула.";
+const char kRootHint[] =
+    "Радиусът се получава като квадратен корен от V ÷ (π·H). Обемът V и височината H трябва да "
+    "са положителни числа.";
+const char kOverflowHint[] =
+    "Проверете дали въведените стойности не са прекалено големи, например с много цифри или със "
+    "степен като 1e300.";
+
+struct FaultWordsCase {
+  int variant;
+  QString first;
+  QString second;
+  const char* message;
+  const char* hint;
+};
+
+// Every fault a user can meet in each variant; the first variant divides by
+// nothing, and only the third takes a square root.
+const FaultWordsCase kFaultWordsCases[] = {
+    {1, "", "5", kDivisionMessage, kRadiusHint},
+    {2, "0", "5", kDivisionMessage, kHeightHint},
+    {3, "0", "4", kDivisionMessage, kHeightHint},
+    {4, "0", "4", kDivisionMessage, kRadiusHint},
+    {5, "0", "4", kDivisionMessage, kSurfaceAndVolumeHint},
+    {5, "4", "0", kDivisionMessage, kSurfaceAndVolumeHint},
+    {2, "2", "-1", kRootMessage, kRootHint},
+    {0, "1e200", "1e200", kOverflowMessage, kOverflowHint},
+    {0, "1e400", "1", kOverflowMessage, kOverflowHint},
+    {1, "1e-160", "1e300", kOverflowMessage, kOverflowHint},
+    {2, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
+    {3, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
+    {4, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
+    {5, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
+};
+
+TEST_F(MainFormTest, FaultReportSaysWhatFailedAndWhatToCheckInEachVariant) {
+  for (const auto& c : kFaultWordsCases) {
+    SCOPED_TRACE("variant " + std::to_string(c.variant) + ": \"" + c.first.toStdString() +
+                 "\", \"" + c.second.toStdString() + "\"");
+    SelectVariant(c.variant);
+    TypeInto(kGivenCells[c.variant][0], c.first);
+    TypeInto(kGivenCells[c.variant][1], c.second);
+    MessageBoxCloser closer(Qt::Key_Escape);
+    Calculate();
+    ASSERT_TRUE(closer.seen.shown);
+    EXPECT_EQ(closer.seen.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(closer.seen.hint, QString::fromUtf8(c.hint));
   }
 }
 
@@ -366,29 +439,224 @@ TEST_F(MainFormTest, DescriptionWrapsAndScrollsToItsLastLine) {
   EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect(end)));
 }
 
-// Places in logical pixels: the tables' twips divided by 15.
-struct PlaceCase {
-  const char* tag;
-  QWidget* (*widget)(const MainForm&);
-  QRect place;
+// The layout as designed, written out here in twips (15 to a logical pixel)
+// rather than taken from the window's own tables.
+constexpr int kTwipsPerPixel = 15;
+
+struct Twips {
+  int left, top, width, height;
 };
 
-const PlaceCase kPlaceCases[] = {
-    {"title label", [](const MainForm& f) -> QWidget* { return f.label1(0); }, {56, 0, 329, 25}},
-    {"S label", [](const MainForm& f) -> QWidget* { return f.label1(3); }, {232, 32, 65, 25}},
-    {"last option", [](const MainForm& f) -> QWidget* { return f.option1(5); }, {8, 176, 97, 25}},
-    {"cell 7", [](const MainForm& f) -> QWidget* { return f.text2(7); }, {296, 80, 65, 27}},
-    {"cell 20", [](const MainForm& f) -> QWidget* { return f.text2(20); }, {104, 176, 65, 27}},
-    {"clear button",
-     [](const MainForm& f) -> QWidget* { return f.command1(1); },
-     {376, 128, 81, 25}},
-    {"description", [](const MainForm& f) -> QWidget* { return f.text1(); }, {8, 216, 449, 121}},
+enum class Kind { Label, Option, Cell, Command, Description };
+
+struct Rgb {
+  int red, green, blue;
 };
 
-TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem) {
-  EXPECT_EQ(form.minimumSize(), QSize(461, 344));
-  EXPECT_EQ(form.maximumSize(), QSize(461, 344));
-  for (const auto& c : kPlaceCases) EXPECT_EQ(c.widget(form)->geometry(), c.place) << c.tag;
+struct LayoutRow {
+  Kind kind;
+  int index;
+  const char* text;  // caption, or the text at creation
+  Twips place;
+  std::optional<Rgb> back;  // nothing: the platform's default
+  int weight;
+  int tabIndex;
+};
+
+const LayoutRow kLabelRows[] = {
+    {Kind::Label, 0, "Велмира", {840, 0, 4935, 375}, Rgb{255, 192, 128}, 400, 2},
+    {Kind::Label, 1, "R", {1560, 480, 975, 375}, Rgb{255, 192, 128}, 400, 6},
+    {Kind::Label, 2, "H", {2520, 480, 975, 375}, Rgb{255, 192, 128}, 400, 7},
+    {Kind::Label, 3, "Sок", {3480, 480, 975, 375}, Rgb{255, 192, 128}, 400, 8},
+    {Kind::Label, 4, "V", {4440, 480, 975, 375}, Rgb{255, 192, 128}, 400, 9},
+};
+
+const LayoutRow kOptionRows[] = {
+    {Kind::Option, 0, "Вариант 1", {120, 840, 1455, 375}, Rgb{192, 255, 192}, 400, 3},
+    {Kind::Option, 1, "Вариант 2", {120, 1200, 1455, 375}, Rgb{192, 255, 192}, 400, 4},
+    {Kind::Option, 2, "Вариант 3", {120, 1560, 1455, 375}, Rgb{192, 255, 192}, 400, 5},
+    {Kind::Option, 3, "Вариант 4", {120, 1920, 1455, 375}, Rgb{192, 255, 192}, 400, 22},
+    {Kind::Option, 4, "Вариант 5", {120, 2280, 1455, 375}, Rgb{192, 255, 192}, 400, 29},
+    {Kind::Option, 5, "Вариант 6", {120, 2640, 1455, 375}, Rgb{192, 255, 192}, 400, 34},
+};
+
+// The grid: column lefts, row tops, tab indexes; result cells are pink and
+// disabled.
+constexpr int kColumnLeft[kQuantityCount] = {1560, 2520, 3480, 4440};
+constexpr int kRowTop[kVariantCount] = {840, 1200, 1560, 1920, 2280, 2640};
+constexpr int kCellTabIndex[kVariantCount][kQuantityCount] = {
+    {10, 11, 12, 13}, {14, 15, 16, 17}, {18, 19, 20, 21},
+    {23, 24, 25, 26}, {30, 31, 32, 33}, {35, 36, 37, 38},
+};
+constexpr bool kResult[kVariantCount][kQuantityCount] = {
+    {false, false, true, true}, {false, true, true, false}, {true, false, true, false},
+    {true, false, false, true}, {false, true, false, true}, {true, true, false, false},
+};
+
+const LayoutRow kCommandRows[] = {
+    {Kind::Command, 0, "Изчисли", {5640, 960, 1215, 375}, Rgb{128, 255, 128}, 400, 27},
+    {Kind::Command, 1, "Изчисти", {5640, 1920, 1215, 375}, Rgb{255, 0, 0}, 400, 28},
+};
+
+// Each line followed by a line break; the blanks at the ends of lines 3 and 8
+// and the two blanks before "и" in line 10 belong to the text.
+const char kDescriptionText[] =
+    "Да се реализира проект представящ междупредметни връзки между Геометрия и Информатика.\n"
+    "Тема на проекта: Велмира.\n"
+    "Чрез проекта да се изчислява прав кръгов цилиндър по зададени два параметъра от набора: \n"
+    " - радиус на основата R;\n"
+    " - височина на цилиндъра H;\n"
+    " - околна повърхнина S;\n"
+    " - обем на цилиндър V.\n"
+    "Съобразно избраната начална комбинация от параметри на потребителя да се "
+    "разрешава/забранява въвеждането на другите два параметъра. \n"
+    "Да се използват радиобутони за определяне на желаната комбинация от параметри и да се "
+    "извеждат изчислените другите два параметъра на правия цилиндър.\n"
+    "Прочетете допълнителен материал за прав кръгов цилиндър и връзката между параметри като: "
+    "радиус на основата, височина, повърхнина  и обем.\n";
+
+const LayoutRow kDescriptionRow = {
+    Kind::Description, 0, kDescriptionText, {120, 3240, 6735, 1815}, std::nullopt, 400, 0};
+
+// All 38 controls.
+std::vector<LayoutRow> Layout() {
+  std::vector<LayoutRow> rows(std::begin(kLabelRows), std::end(kLabelRows));
+  rows.insert(rows.end(), std::begin(kOptionRows), std::end(kOptionRows));
+  for (int k = 0; k < kVariantCount; ++k) {
+    for (int q = 0; q < kQuantityCount; ++q) {
+      const std::optional<Rgb> back =
+          kResult[k][q] ? std::optional<Rgb>(Rgb{255, 192, 192}) : std::nullopt;
+      rows.push_back({Kind::Cell,
+                      4 * k + q,
+                      "",
+                      {kColumnLeft[q], kRowTop[k], 975, 405},
+                      back,
+                      700,
+                      kCellTabIndex[k][q]});
+    }
+  }
+  rows.insert(rows.end(), std::begin(kCommandRows), std::end(kCommandRows));
+  rows.push_back(kDescriptionRow);
+  return rows;
+}
+
+QWidget* Control(const MainForm& form, const LayoutRow& row) {
+  switch (row.kind) {
+    case Kind::Label: return form.label1(row.index);
+    case Kind::Option: return form.option1(row.index);
+    case Kind::Cell: return form.text2(row.index);
+    case Kind::Command: return form.command1(row.index);
+    case Kind::Description: return form.text1();
+  }
+  return nullptr;
+}
+
+std::string Name(const LayoutRow& row) {
+  const char* names[] = {"Label1", "Option1", "Text2", "Command1", "Text1"};
+  return names[static_cast<int>(row.kind)] + ("(" + std::to_string(row.index) + ")");
+}
+
+QString TextOf(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
+  return {};
+}
+
+// The families that may stand for Times New Roman: itself, or a font with
+// the same metrics that fontconfig puts in its place.
+bool IsTimesNewRomanOrItsSubstitute(const QString& family) {
+  return family == QStringLiteral("Times New Roman") ||
+         family == QStringLiteral("Liberation Serif") || family == QStringLiteral("Tinos");
+}
+
+// Where a control shows its background and nothing else.
+QPoint BackgroundPoint(const LayoutRow& row, QWidget* widget) {
+  switch (row.kind) {
+    case Kind::Label: return {3, 3};
+    case Kind::Option: return {widget->width() - 4, 3};           // right of the caption
+    case Kind::Command: return {5, widget->height() / 2};         // inside the bevel
+    default: return {widget->width() / 2, widget->height() / 2};  // cells are empty
+  }
+}
+
+TEST_F(MainFormTest, EveryControlIsLaidOutAsDesigned) {
+  EXPECT_EQ(form.minimumSize(), QSize(6915 / kTwipsPerPixel, 5160 / kTwipsPerPixel));
+  EXPECT_EQ(form.maximumSize(), form.minimumSize());
+  const QImage image = form.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+
+  const std::vector<LayoutRow> layout = Layout();
+  ASSERT_EQ(layout.size(), 38u);
+  for (const LayoutRow& row : layout) {
+    SCOPED_TRACE(Name(row));
+    QWidget* widget = Control(form, row);
+    ASSERT_NE(widget, nullptr);
+
+    const Twips& t = row.place;
+    ASSERT_TRUE(t.left % kTwipsPerPixel == 0 && t.top % kTwipsPerPixel == 0 &&
+                t.width % kTwipsPerPixel == 0 && t.height % kTwipsPerPixel == 0);
+    EXPECT_EQ(widget->geometry(), QRect(t.left / kTwipsPerPixel, t.top / kTwipsPerPixel,
+                                        t.width / kTwipsPerPixel, t.height / kTwipsPerPixel));
+
+    const QFont font = widget->font();
+    EXPECT_EQ(font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_EQ(static_cast<int>(font.weight()), row.weight);
+    const QString resolved = QFontInfo(font).family();
+    EXPECT_TRUE(IsTimesNewRomanOrItsSubstitute(resolved)) << resolved.toStdString();
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж')) << "no Cyrillic in the font";
+
+    EXPECT_EQ(TextOf(widget), QString::fromUtf8(row.text));
+
+    const bool disabled = row.kind == Kind::Cell && row.back.has_value();
+    EXPECT_EQ(widget->isEnabled(), !disabled);
+    const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
+    const QColor back = row.back ? QColor(row.back->red, row.back->green, row.back->blue)
+                                 : QApplication::palette(widget).color(group, QPalette::Base);
+    // A text box fills with Base behind its text, its frame aside.
+    const QPalette::ColorRole role = row.kind == Kind::Cell || row.kind == Kind::Description
+                                         ? QPalette::Base
+                                         : widget->backgroundRole();
+    EXPECT_EQ(widget->palette().color(group, role), back);
+    if (row.kind != Kind::Description) {
+      const QPoint at = widget->mapTo(&form, BackgroundPoint(row, widget));
+      EXPECT_EQ(image.pixelColor(at * ratio), back) << "on screen";
+    }
+    // Labels have a tab index, but no label takes the focus.
+    if (row.kind == Kind::Label) {
+      EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+    }
+  }
+}
+
+// Every control but the labels stands in the focus chain by its tab index,
+// the disabled cells too; Tab passes over those (TabFollowsTheTabIndexes).
+TEST_F(MainFormTest, FocusChainFollowsTheTabIndexes) {
+  std::vector<LayoutRow> focusable;
+  for (const LayoutRow& row : Layout()) {
+    if (row.kind != Kind::Label) focusable.push_back(row);
+  }
+  std::sort(focusable.begin(), focusable.end(),
+            [](const LayoutRow& a, const LayoutRow& b) { return a.tabIndex < b.tabIndex; });
+  std::vector<std::string> expected;
+  std::map<QWidget*, std::string> names;
+  for (const LayoutRow& row : focusable) {
+    expected.push_back(Name(row) + " tab " + std::to_string(row.tabIndex));
+    names[Control(form, row)] = expected.back();
+  }
+
+  std::vector<std::string> chain;
+  QWidget* start = form.text1();
+  QWidget* widget = start;
+  do {
+    if (const auto found = names.find(widget); found != names.end()) {
+      chain.push_back(found->second);
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != start && chain.size() <= expected.size());
+  EXPECT_EQ(chain, expected);
 }
 
 TEST_F(MainFormTest, ResultCellsAreDisabledPinkAndReadable) {
@@ -431,8 +699,10 @@ TEST_F(MainFormTest, ColoursOnScreen) {
 TEST_F(MainFormTest, FontsAreTimesNewRomanTwelvePointWithBoldCells) {
   EXPECT_EQ(form.font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(form.font().pointSize(), 12);
-  // fontconfig maps the name onto the metric-compatible Liberation Serif.
-  EXPECT_EQ(QFontInfo(form.label1(0)->font()).family(), QStringLiteral("Liberation Serif"));
+  // Where Times New Roman is missing, fontconfig maps the name onto a font
+  // with the same metrics.
+  const QString resolved = QFontInfo(form.label1(0)->font()).family();
+  EXPECT_TRUE(IsTimesNewRomanOrItsSubstitute(resolved)) << resolved.toStdString();
   EXPECT_FALSE(form.option1(0)->font().bold());
   EXPECT_TRUE(form.text2(0)->font().bold());
   EXPECT_TRUE(form.text2(2)->font().bold());

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a C++ file of the source tree differs from what clang-format
+# makes of it under .clang-format, and names the files.
+# Usage: scripts/check-format.sh [source-dir]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+# Other versions format some constructs differently; the one CI installs
+# comes first.
+formatter=""
+for candidate in clang-format-14 clang-format; do
+  if command -v "$candidate" >/dev/null; then
+    formatter=$candidate
+    break
+  fi
+done
+if [ -z "$formatter" ]; then
+  echo "clang-format is not installed: run scripts/install-deps.sh test" >&2
+  exit 1
+fi
+
+files=()
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- \
+    '*.cpp' '*.h' '*.hpp' '*.cc')
+else
+  mapfile -d '' files < <(find calc ui app tests bench fuzz -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -print0 2>/dev/null)
+fi
+[ ${#files[@]} -gt 0 ] || { echo "no C++ files found in $(pwd)" >&2; exit 1; }
+
+unformatted=()
+for file in "${files[@]}"; do
+  [ -f "$file" ] || continue  # deleted but not yet staged
+  "$formatter" --style=file --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "These files do not follow .clang-format; run: $formatter -i ${unformatted[*]}" >&2
+  exit 1
+fi
+echo "${#files[@]} C++ files follow .clang-format ($formatter)"
