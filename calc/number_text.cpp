@@ -232,6 +232,8 @@ std::string FormatResult(double value, const NumberFormat& format) {
   // The digit buffers are sized for finite values; the solver never hands on
   // anything else, so a non-finite value is a caller's bug.
   assert(std::isfinite(value) && "FormatResult takes finite values only");
+  // Without assertions, still never write past the buffer.
+  if (!std::isfinite(value)) return {};
   std::array<char, kFixedBufferSize> buffer;
   const auto [integer, fraction] = ToFixed3(std::fabs(value), buffer);
 
@@ -264,6 +266,7 @@ std::string FormatResult(double value, const NumberFormat& format) {
 
 double RoundedToThreeDecimals(double value) {
   assert(std::isfinite(value) && "RoundedToThreeDecimals takes finite values only");
+  if (!std::isfinite(value)) return value;
   std::array<char, kFixedBufferSize> buffer;
   const auto [integer, fraction] = ToFixed3(std::fabs(value), buffer);
   std::string text;
