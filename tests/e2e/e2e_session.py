@@ -453,6 +453,11 @@ class Session:
             self.key("ctrl+a")
             self.type_text(text)
             return
+        # The interface writes into disabled and read-only line edits too;
+        # a user could not, so neither may a scenario.
+        states = self.states(accessible)
+        if "enabled" not in states or "read-only" in states:
+            raise Failure(f"{accessible.get_name()!r} takes no typing (states {sorted(states)})")
         log(f"set text of {accessible.get_name()!r} to {text!r}")
         if not accessible.get_editable_text_iface().set_text_contents(text):
             raise Failure(f"{accessible.get_name()!r} refused the text {text!r}")
