@@ -604,12 +604,21 @@ def scenario_colours(s, form):
 def scenario_hidpi(s, form):
     """Wayland at output scale 2: the program draws its own pixels at twice
     the size (a 922 × 688 buffer of scale 2) rather than having the
-    compositor blow up a 461 × 344 one, and the cells' text is sharp."""
+    compositor blow up a 461 × 344 one, and the cells' text is sharp; and
+    the title and application id a Wayland desktop shows."""
     form.calculate(*CALCULATIONS[0])
     log_text = s.output_of("velmira")
     scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", log_text))
     buffers = set(re.findall(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),",
                              log_text))
+    # What a Wayland desktop shows: the title, and the desktop entry that
+    # the application id names (its icon and name in docks and switchers).
+    expect("titles the program set", set(re.findall(
+        r'xdg_toplevel@\d+\.set_title\("([^"]*)"\)', log_text)), {s.title})
+    if ARGS.desktop_entry:
+        entry_id = os.path.basename(ARGS.desktop_entry).removesuffix(".desktop")
+        expect("application ids the program set (the desktop entry's name)", set(re.findall(
+            r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', log_text)), {entry_id})
     expect("buffer scales the program set", scales, {"2"})
     expect("sizes of the buffers the program drew into", buffers, {("922", "688")})
     width, height, pixels = window_pixels(s)
