@@ -5,8 +5,11 @@
 set -euo pipefail
 
 run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
+# The end-to-end scenarios run under Xvfb, bare and with openbox, and under
+# headless Weston with Qt's Wayland platform.
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
+      openbox weston qt6-wayland
       desktop-file-utils appstream clang-format)
 bench=("${run[@]}" libbenchmark-dev)
 # Building the .deb (dpkg-shlibdeps, and file to find what it must read) and

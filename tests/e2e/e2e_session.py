@@ -1,10 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""One run of the built program in a private X server, driven like a user.
+"""One run of the built program on a private display server, driven like a user.
 
-Session starts Xvfb on a free display, the accessibility bus and the program,
-sends real pointer and key events with xdotool and reads the window back over
-AT-SPI. It is meant to run inside `dbus-run-session`, so the session bus is
-private too. Every process it starts is ended when the session closes, also on
+Session starts a display server, the accessibility bus and the program, and
+reads the window back over AT-SPI. The display server is one of:
+
+- "x11": Xvfb with no window manager; real pointer and key events by xdotool;
+- "x11-openbox": the same with openbox managing the windows;
+- "wayland": Weston's headless backend, with the program on Qt's native
+  Wayland platform. Wayland lets no client send another one input, so the
+  window is worked through the accessibility bus alone: buttons are pressed
+  by their AT-SPI action and cells are written through the editable-text
+  interface.
+
+It is meant to run inside `dbus-run-session`, so the session bus is private
+too. Every process it starts is ended when the session closes, also on
 failure or timeout.
 """
 
@@ -35,39 +44,61 @@ class Failure(AssertionError):
 
 
 class Session:
-    """The program under test with its X server and accessibility bus.
+    """The program under test with its display server and accessibility bus.
 
     `time_scale` stretches every wait, for slow builds such as the sanitized
-    one; waits poll, so a fast program is not slowed down by it.
+    one; waits poll, so a fast program is not slowed down by it. `scale` is
+    the Wayland output's scale; `screenshots` lets a Wayland session take
+    them (Weston then runs with its debug protocols).
     """
 
     SCREEN = (800, 600)
+    SERVERS = ("x11", "x11-openbox", "wayland")
 
-    def __init__(self, binary, title, env=None, time_scale=1.0, artifacts=None):
+    def __init__(self, binary, title, server="x11", env=None, time_scale=1.0,
+                 artifacts=None, scale=1, screenshots=False):
+        if server not in self.SERVERS:
+            raise ValueError(f"unknown display server {server!r}")
         self.binary = binary
         self.title = title
+        self.server = server
         self.extra_env = env or {}
         self.time_scale = time_scale
         self.artifacts = artifacts
+        self.scale = scale
+        self.screenshots = screenshots
         self.tmp = tempfile.mkdtemp(prefix="velmira-e2e-")
-        # Sockets of the accessibility bus and the program go here, not
-        # under $HOME, and go away with the session.
+        # Sockets of the display server, the accessibility bus and the program
+        # go here, not under $HOME, and go away with the session.
         self.runtime = os.path.join(self.tmp, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.processes = []  # (name, Popen), in order of start
-        self.display = None
+        self.display = None  # X display name, or the Wayland socket's
         self.app = None
         self.application = None  # the program's AT-SPI application
         self._logs = {}  # name of a child -> its open output file
         self.window = None  # AT-SPI accessible of the main window
-        self.window_id = None  # its X window
+        self.window_id = None  # its X window (X only)
         self._controls = {}
+
+    @property
+    def x11(self):
+        return self.server != "wayland"
+
+    @property
+    def window_manager(self):
+        return self.server == "x11-openbox"
 
     # ----- start and stop -------------------------------------------------
 
     def __enter__(self):
         try:
-            self._start_x()
+            if self.x11:
+                self._start_x()
+                if self.window_manager:
+                    self._start_openbox()
+            else:
+                self._start_weston()
             self._start_bus()
             self._start_app()
         except BaseException:
@@ -94,8 +125,9 @@ class Session:
 
     def _spawn(self, name, argv, **kwargs):
         # Each child leads its own process group, so that whatever it starts
-        # in turn (the bus launcher's daemon and registry) ends with it; and it
-        # dies with us should we be killed outright.
+        # in turn (the bus launcher's daemon and registry, Weston's shell
+        # clients) ends with it; and it dies with us should we be killed
+        # outright.
         process = subprocess.Popen(
             ["setpriv", "--pdeathsig", "KILL", "--", *argv],
             start_new_session=True, **kwargs)
@@ -130,6 +162,36 @@ class Session:
         os.environ["DISPLAY"] = self.display
         log(f"Xvfb on display {self.display}")
 
+    def _start_openbox(self):
+        # Its stock configuration, not whatever the user running the tests
+        # keeps under ~/.config.
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                   XDG_CACHE_HOME=os.path.join(self.tmp, "cache"))
+        self._spawn("openbox", ["openbox", "--sm-disable"], env=env,
+                    stdout=self._log_file("openbox"), stderr=subprocess.STDOUT)
+        # A window manager announces itself on the root window once it runs.
+        self.wait_until("openbox to manage the screen",
+                        lambda: x_property(self.display, None, "_NET_SUPPORTING_WM_CHECK"),
+                        10)
+        log("openbox manages the screen")
+
+    def _start_weston(self):
+        width, height = self.SCREEN
+        socket = "wayland-e2e"
+        argv = ["weston", "--backend=headless-backend.so", "--use-pixman",
+                "--idle-time=0", "--no-config", f"--socket={socket}",
+                f"--width={width}", f"--height={height}", f"--scale={self.scale}"]
+        if self.screenshots:
+            argv.append("--debug")  # the screenshooter is a debug protocol
+        self._spawn("weston", argv, env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime),
+                    stdin=subprocess.DEVNULL, stdout=self._log_file("weston"),
+                    stderr=subprocess.STDOUT)
+        path = os.path.join(self.runtime, socket)
+        self.wait_until("Weston to open its socket", lambda: os.path.exists(path), 10)
+        self.display = socket
+        os.environ.pop("DISPLAY", None)
+        log(f"Weston on socket {socket}, output scale {self.scale}")
+
     def _start_bus(self):
         self._spawn("at-spi-bus-launcher",
                     ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -153,12 +215,17 @@ class Session:
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "QT_")) and k not in ("LANG", "LANGUAGE")}
         env.update({
-            "DISPLAY": self.display,
-            "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "XDG_RUNTIME_DIR": self.runtime,
             "LANG": "C.UTF-8",
         })
+        if self.x11:
+            env.update({"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"})
+        else:
+            # No DISPLAY: nothing to fall back to, so a program that cannot
+            # run natively fails here instead of passing through XWayland.
+            env.pop("DISPLAY", None)
+            env.update({"WAYLAND_DISPLAY": self.display, "QT_QPA_PLATFORM": "wayland"})
         env.update(self.extra_env)
         Atspi.init()
         self.app = self._spawn("velmira", [self.binary], env=env,
@@ -181,11 +248,14 @@ class Session:
             f"a window titled {self.title!r}",
             lambda: self._top_level(app, self.title), 30)
         self.application = app
-        self.window_id = self.wait_until(
-            "the X window of the main window",
-            lambda: self._x_window(self.title), 10)
-        log(f"window {self.window_id:#x} is showing")
-        self.focus_window(self.window_id)
+        if self.x11:
+            self.window_id = self.wait_until(
+                "the X window of the main window",
+                lambda: self._x_window(self.title), 10)
+            log(f"window {self.window_id:#x} is showing")
+            self.focus_window(self.window_id)
+        else:
+            log("window is showing")
 
     @staticmethod
     def _pid_of(accessible):
@@ -215,7 +285,11 @@ class Session:
 
     def end_program(self):
         """Closes the main window as a window manager would, and returns the
-        program's exit status."""
+        program's exit status; None under Wayland, where only the compositor
+        can ask a window to close and there is no input to make it do so (the
+        session's end stops the program)."""
+        if not self.x11:
+            return None
         _send_delete_window(self.display, self.window_id)
         deadline = time.monotonic() + 20 * self.time_scale
         while self.app.poll() is None and time.monotonic() < deadline:
@@ -227,12 +301,16 @@ class Session:
         return self.app.returncode
 
     def _report_failure(self):
-        if self.artifacts and self.window_id is not None and self.app.poll() is None:
+        shows = self.window_id is not None or (self.screenshots and self.window is not None)
+        if self.artifacts and shows and self.app.poll() is None:
             try:
                 os.makedirs(self.artifacts, exist_ok=True)
                 path = os.path.join(self.artifacts, "failure.png")
-                subprocess.run(["import", "-silent", "-window", str(self.window_id), path],
-                               timeout=10, check=True)
+                if self.x11:
+                    subprocess.run(["import", "-silent", "-window", str(self.window_id), path],
+                                   timeout=10, check=True)
+                else:
+                    shutil.copy(self._weston_screenshot(), path)
                 print(f"screenshot of the window at failure: {path}")
             except (OSError, subprocess.SubprocessError) as error:
                 print(f"no screenshot at failure: {error}")
@@ -241,6 +319,9 @@ class Session:
                 print(f"{name} exited with status {process.returncode}")
             if name in self._logs and (name == "velmira" or process.returncode is not None):
                 output = self.output_of(name)
+                lines = output.splitlines(keepends=True)
+                if len(lines) > 200:  # the Wayland protocol log is long
+                    output = "".join(["[...]\n", *lines[-200:]])
                 if output:
                     print(f"--- output of {name} ---")
                     print(output, end="" if output.endswith("\n") else "\n")
@@ -344,9 +425,49 @@ class Session:
         box = accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
         return box.x, box.y, box.width, box.height
 
-    # ----- pointer and keys -----------------------------------------------
+    # ----- working the window ----------------------------------------------
+
+    def press(self, accessible):
+        """Presses a button or an option: a real click under X, its AT-SPI
+        action under Wayland."""
+        if self.x11:
+            self.click(accessible)
+            return
+        action = accessible.get_action_iface()
+        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        for wanted in ("Press", "Toggle"):
+            if wanted in names:
+                log(f"action {wanted!r} of {names!r} on {accessible.get_name()!r}")
+                action.do_action(names.index(wanted))
+                return
+        raise Failure(f"{accessible.get_name()!r} offers no press action, only {names!r}")
+
+    def write_text(self, accessible, text):
+        """Replaces the text of a line edit: under X by clicking into it,
+        selecting all and typing; under Wayland through its editable-text
+        interface."""
+        if self.x11:
+            self.click(accessible)
+            self.wait_until(f"{accessible.get_name()!r} to take the focus",
+                            lambda: "focused" in self.states(accessible), 10)
+            self.key("ctrl+a")
+            self.type_text(text)
+            return
+        # The interface writes into disabled and read-only line edits too;
+        # a user could not, so neither may a scenario.
+        states = self.states(accessible)
+        if "enabled" not in states or "read-only" in states:
+            raise Failure(f"{accessible.get_name()!r} takes no typing (states {sorted(states)})")
+        log(f"set text of {accessible.get_name()!r} to {text!r}")
+        if not accessible.get_editable_text_iface().set_text_contents(text):
+            raise Failure(f"{accessible.get_name()!r} refused the text {text!r}")
+
+    # ----- pointer and keys (X only) ----------------------------------------
 
     def xdotool(self, *args):
+        if not self.x11:
+            raise Failure("real pointer and key input needs X; under Wayland use "
+                          "press() and write_text()")
         self.check_alive()
         subprocess.run(["xdotool", *args], check=True, timeout=10 * self.time_scale)
 
@@ -370,16 +491,30 @@ class Session:
 
     def move_pointer_away(self):
         """Puts the pointer in a corner of the screen, off the window, so that
-        nothing shows a hover highlight."""
-        self.xdotool("mousemove", str(self.SCREEN[0] - 1), str(self.SCREEN[1] - 1))
+        nothing shows a hover highlight. Under Wayland the pointer never came."""
+        if self.x11:
+            self.xdotool("mousemove", str(self.SCREEN[0] - 1), str(self.SCREEN[1] - 1))
 
     def focus_window(self, window_id):
-        # With no window manager nobody hands out the keyboard focus.
-        self.xdotool("windowfocus", "--sync", str(window_id))
+        """Sees that the window has the keyboard focus. With no window manager
+        nobody hands it out, so we do; a window manager must do it itself."""
+        if self.window_manager:
+            self.wait_equal(f"the active window (expected {window_id:#x})",
+                            self.active_window, window_id)
+        else:
+            self.xdotool("windowfocus", "--sync", str(window_id))
 
     def x_window_of(self, title):
         return self.wait_until(f"the X window titled {title!r}",
                                lambda: self._x_window(title), 10)
+
+    def active_window(self):
+        """The window the window manager calls active (_NET_ACTIVE_WINDOW)."""
+        value = x_property(self.display, None, "_NET_ACTIVE_WINDOW")
+        return value[0] if value else None
+
+    def x_property(self, window_id, name):
+        return x_property(self.display, window_id, name)
 
     # ----- pixels ----------------------------------------------------------
 
@@ -396,11 +531,32 @@ class Session:
         raise Failure(f"the window kept changing for {timeout * self.time_scale:.0f} s")
 
     def screenshot(self):
-        """The main window's pixels as (width, height, bytes of RGB)."""
-        data = subprocess.run(
-            ["import", "-silent", "-window", str(self.window_id), "-depth", "8", "ppm:-"],
-            capture_output=True, check=True, timeout=20 * self.time_scale).stdout
+        """As (width, height, bytes of RGB): under X the main window's pixels,
+        under Wayland the whole output's (no client can tell where the
+        compositor put the window)."""
+        if self.x11:
+            command = ["import", "-silent", "-window", str(self.window_id),
+                       "-depth", "8", "ppm:-"]
+        else:
+            command = ["convert", self._weston_screenshot(), "-depth", "8", "ppm:-"]
+        data = subprocess.run(command, capture_output=True, check=True,
+                              timeout=20 * self.time_scale).stdout
         return _parse_ppm(data)
+
+    def _weston_screenshot(self):
+        """Takes a PNG of Weston's output with its screenshooter client, which
+        writes it into its working directory; returns its path."""
+        if not self.screenshots:
+            raise Failure("this Wayland session was started without screenshots")
+        folder = tempfile.mkdtemp(dir=self.tmp)
+        subprocess.run(["weston-screenshooter"], cwd=folder, check=True,
+                       timeout=20 * self.time_scale, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime,
+                                WAYLAND_DISPLAY=self.display))
+        shots = os.listdir(folder)
+        if len(shots) != 1:
+            raise Failure(f"weston-screenshooter left {shots!r}, expected one PNG")
+        return os.path.join(folder, shots[0])
 
 
 def _collect(accessible, index):
@@ -461,18 +617,79 @@ def _end_group(process, name):
         print(f"{name} (pid {process.pid}) would not end", file=sys.stderr)
 
 
-def _send_delete_window(display_name, window_id):
-    """Sends WM_DELETE_WINDOW to the window, as a window manager's close
-    button does (xdotool cannot)."""
+def _xlib():
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetAtomName.restype = ctypes.c_void_p
+    x11.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    x11.XFree.argtypes = [ctypes.c_void_p]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
                                ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def x_property(display_name, window_id, name):
+    """A property of an X window (the root window if window_id is None), as
+    the window manager and the taskbar read it: bytes for 8-bit data, a list
+    of atom names for atoms, otherwise a list of unsigned 32-bit numbers;
+    None when the window lacks it."""
+    x11 = _xlib()
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure(f"cannot open display {display_name}")
+    try:
+        window = x11.XDefaultRootWindow(display) if window_id is None else window_id
+        kind = ctypes.c_ulong()
+        fmt = ctypes.c_int()
+        count = ctypes.c_ulong()
+        left = ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = x11.XGetWindowProperty(
+            display, window, x11.XInternAtom(display, name.encode(), 0), 0, 1 << 24, 0,
+            0, ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
+            ctypes.byref(left), ctypes.byref(data))  # 0: AnyPropertyType
+        if status != 0 or kind.value == 0:
+            return None
+        try:
+            if fmt.value == 8:
+                return ctypes.string_at(data, count.value)
+            if fmt.value == 16:
+                return list(ctypes.cast(data, ctypes.POINTER(ctypes.c_short))[:count.value])
+            # Xlib hands 32-bit items out as longs.
+            values = [v & 0xFFFFFFFF for v in
+                      ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[:count.value]]
+            if kind.value == 4:  # XA_ATOM
+                names = []
+                for atom in values:
+                    text = x11.XGetAtomName(display, atom)
+                    names.append(ctypes.string_at(text).decode())
+                    x11.XFree(text)
+                return names
+            return values
+        finally:
+            x11.XFree(data)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def send_client_message(display_name, window_id, message_type, data, to_root=False):
+    """Sends a 32-bit client message about the window; items of data that are
+    strings are atoms. To the root window (to_root) it is a request to the
+    window manager, as a taskbar or a pager sends one; to the window itself,
+    a message from the window manager."""
+    x11 = _xlib()
 
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -488,14 +705,27 @@ def _send_delete_window(display_name, window_id):
         event = ClientMessage()
         event.type = 33  # ClientMessage
         event.window = window_id
-        event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message_type = x11.XInternAtom(display, message_type.encode(), 0)
         event.format = 32
-        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        event.data[1] = 0  # CurrentTime
-        x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
+        for i, item in enumerate(data):
+            event.data[i] = (x11.XInternAtom(display, item.encode(), 0)
+                             if isinstance(item, str) else item)
+        if to_root:
+            # SubstructureRedirectMask | SubstructureNotifyMask
+            x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0,
+                           (1 << 20) | (1 << 19), ctypes.byref(event))
+        else:
+            x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
         x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
+
+
+def _send_delete_window(display_name, window_id):
+    """Sends WM_DELETE_WINDOW to the window, as a window manager's close
+    button does (xdotool cannot)."""
+    send_client_message(display_name, window_id, "WM_PROTOCOLS",
+                        ["WM_DELETE_WINDOW", 0])  # 0: CurrentTime
     log("closed the window (WM_DELETE_WINDOW)")
 
 

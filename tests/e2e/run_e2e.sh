@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs one end-to-end scenario of velmira_e2e.py in a D-Bus session of its own.
+# Runs one end-to-end scenario of velmira_e2e.py in a D-Bus session of its own;
+# the scenario checks for the tools of its display server itself.
 # Usage: run_e2e.sh path/to/velmira scenario [options of velmira_e2e.py]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
 missing=()
-for tool in Xvfb xdotool import dbus-run-session setpriv "$python" \
+for tool in dbus-run-session setpriv "$python" \
             /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
