@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -160,7 +161,13 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   }
   description->setFocus();
 
-  connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
+  // A click toggles the option and then reports the click; assistive
+  // technologies toggle it alone. Either way the variant follows once.
+  connect(m_optionGroup, &QButtonGroup::idToggled, this, &MainForm::Option1Toggled);
+  connect(m_optionGroup, &QButtonGroup::idClicked, this, [this](int index) {
+    if (index == m_toggledOption) return;
+    Option1Click(index);
+  });
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
 }
 
@@ -185,7 +192,11 @@ void MainForm::SetCellText(int cell, std::string_view text) {
 
 void MainForm::SetCellLocked(int cell, bool locked) { Text2.at(cell)->setReadOnly(locked); }
 
-void MainForm::SelectOption(int option) { Option1.at(option)->setChecked(true); }
+void MainForm::SelectOption(int option) {
+  // The form logic selects; that is no user's choice to answer.
+  const QSignalBlocker blocker(m_optionGroup);
+  Option1.at(option)->setChecked(true);
+}
 
 void MainForm::ReportFault(CalculationFault fault) {
   const FaultMessage message = FaultMessageFor(fault, m_logic.CurrentVariant());
@@ -221,6 +232,16 @@ void MainForm::SetIcon() {
 }
 
 void MainForm::Option1Click(int index) { m_logic.OnOptionClick(index); }
+
+void MainForm::Option1Toggled(int index, bool checked) {
+  if (!checked) return;
+  Option1Click(index);
+  // The click that caused this toggle, if any, follows at once; after that,
+  // a click on this option (checked already) is a choice of its own again.
+  m_toggledOption = index;
+  QMetaObject::invokeMethod(
+      this, [this] { m_toggledOption = -1; }, Qt::QueuedConnection);
+}
 
 void MainForm::Command1Click(int index) { m_logic.OnCommandClick(index); }
 

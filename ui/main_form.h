@@ -62,6 +62,7 @@ class MainForm : public QWidget, public FormView {
  private:
   // One handler per control array and event.
   void Option1Click(int index);
+  void Option1Toggled(int index, bool checked);
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
   void SetIcon();
@@ -74,6 +75,7 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
+  int m_toggledOption = -1;           // toggled by the click being handled now
   bool m_iconRequested = false;       // set after the first frame
 
   FormLogic m_logic;

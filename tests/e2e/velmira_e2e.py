@@ -103,14 +103,6 @@ def empty_grid():
     return Texts([""] * CELL_COUNT)
 
 
-class KnownFault(Exception):
-    """A fault of the program that is known and not yet mended; the
-    scenario is reported as skipped, with the reason."""
-
-
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for the scenarios
-
-
 def expect(what, seen, expected):
     if seen != expected:
         raise Failure(f"{what}:\n  expected {expected!r}\n  seen     {seen!r}")
@@ -151,16 +143,10 @@ class Form:
         self.s.press(self.option(k))
         self.s.wait_equal(f"options checked after clicking \"Вариант {k + 1}\"",
                           self.checked_options, [k])
-        if not self.s.x11:
-            # The toggle action checks the option without a click, and the
-            # program still answers clicks alone: it then leaves the grid as
-            # it was. Known; drop this once the program follows the option.
-            try:
-                self.s.wait_equal(f"cells that take typing after toggling \"Вариант {k + 1}\"",
-                                  self.editable_cells, given_cells(k), timeout=3)
-            except Failure as failure:
-                raise KnownFault("toggling an option over the accessibility bus does not "
-                                 f"switch the variant:\n{failure}") from None
+        # Over the accessibility bus an option is toggled, not clicked; the
+        # grid must follow it all the same.
+        self.s.wait_equal(f"cells that take typing after selecting \"Вариант {k + 1}\"",
+                          self.editable_cells, given_cells(k))
 
     def type_into(self, i, text):
         """Replaces the cell's text (by typing, under X) and waits for it."""
@@ -760,9 +746,6 @@ def main():
     except Failure as failure:
         print(f"FAILED {args.scenario} on {args.server}: {failure}", flush=True)
         return 1
-    except KnownFault as fault:
-        print(f"SKIPPED {args.scenario} on {args.server}, known fault: {fault}", flush=True)
-        return SKIPPED
     log(f"passed {args.scenario} on {args.server}")
     return 0
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -311,6 +312,25 @@ TEST_F(MainFormTest, SwitchingVariantEmptiesTheResultsOfTheLastOne) {
   EXPECT_TRUE(form.option1(2)->isChecked());
   EXPECT_FALSE(form.option1(0)->isChecked());
   // Clicking the selected option again empties the grid as well.
+  TypeInto(9, QStringLiteral("3"));
+  SelectVariant(2);
+  EXPECT_TRUE(CellsWithText().empty());
+}
+
+// Screen readers and switch controls toggle an option without clicking it.
+TEST_F(MainFormTest, ToggledOptionSwitchesTheVariantAsAClickDoes) {
+  TypeInto(0, QStringLiteral("2"));
+  QAccessibleInterface* option = QAccessible::queryAccessibleInterface(form.option1(2));
+  ASSERT_NE(option, nullptr);
+  ASSERT_NE(option->actionInterface(), nullptr);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.option1(2)->isChecked());
+  EXPECT_TRUE(CellsWithText().empty());
+  EXPECT_EQ(form.Logic().CurrentVariant(), 2);
+  EXPECT_FALSE(form.text2(9)->isReadOnly());
+  EXPECT_TRUE(form.text2(0)->isReadOnly());
+  // A later click on the option, checked already, still empties the grid.
   TypeInto(9, QStringLiteral("3"));
   SelectVariant(2);
   EXPECT_TRUE(CellsWithText().empty());
