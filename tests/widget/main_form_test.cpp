@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "velmira/publisher.h"
+
 namespace velmira {
 namespace {
 
@@ -442,9 +444,9 @@ TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
   EXPECT_EQ(WindowCaption(QString()), kTitle);
   EXPECT_EQ(WindowCaption(QStringLiteral("https://velmira.example")),
             QStringLiteral("https://velmira.example  ") + kTitle);
+  // The window shows the build's own address.
   MainForm form{NumberFormat{}};
-  EXPECT_TRUE(form.windowTitle().endsWith(kTitle));
-  EXPECT_FALSE(form.windowTitle().startsWith(QLatin1Char(' ')));
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kHomepageUrl) + QStringLiteral("  ") + kTitle);
 }
 
 TEST(Icon, IsTheEmbeddedPictureOnceTheFirstFrameIsShown) {
