@@ -7,5 +7,7 @@ function(velmira_cpp_string out text)
   string(REPLACE "\n" "\\n" text "${text}")
   string(REPLACE "\r" "\\r" text "${text}")
   string(REPLACE "\t" "\\t" text "${text}")
+  # "??" followed by one of =/'()!<>- reads as a trigraph warning.
+  string(REPLACE "?" "\\?" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()

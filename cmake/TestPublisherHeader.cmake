@@ -12,7 +12,7 @@ file(WRITE "${WORK}/check.cpp" "#include <string_view>
 #include \"velmira/publisher.h\"
 static_assert(std::string_view(velmira::kHomepageUrl) == R\"==(${url})==\");
 ")
-execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only -Werror -I "${WORK}" "${WORK}/check.cpp"
+execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "${WORK}" "${WORK}/check.cpp"
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the header for ${url} does not compile or reads back differently")
