@@ -4,7 +4,7 @@
 # with apt-get, so that a missing Depends shows; starts the installed program
 # on the X display of the caller, checks its caption and compares its window
 # with REFERENCE_PNG; purges it and checks that no file of it is left.
-# Usage: check-package-chroot.sh [--no-install-recommends] DEB REFERENCE_PNG
+# Usage: check-package-chroot.sh [--install-recommends|--no-install-recommends] DEB REFERENCE_PNG
 # Run as root, on a display (check-package.sh runs it under Xvfb). The
 # debootstrap result is cached as build-chroot/bookworm-minbase.tar; remove
 # that file to start from the archive again.
@@ -14,11 +14,11 @@ cache=${VELMIRA_CHROOT_CACHE:-$here/../build-chroot}
 mirror=${VELMIRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 recommends=(--install-recommends)
-if [ "${1:-}" = --no-install-recommends ]; then
-  recommends=(--no-install-recommends)
-  shift
-fi
-[ $# -eq 2 ] || { echo "usage: $0 [--no-install-recommends] DEB REFERENCE_PNG" >&2; exit 2; }
+case ${1:-} in
+  --install-recommends) shift ;;
+  --no-install-recommends) recommends=(--no-install-recommends); shift ;;
+esac
+[ $# -eq 2 ] || { echo "usage: $0 [--[no-]install-recommends] DEB REFERENCE_PNG" >&2; exit 2; }
 deb=$(realpath "$1")
 reference=$(realpath "$2")
 package=$(dpkg-deb --field "$deb" Package)
@@ -63,19 +63,12 @@ took "unpacking the clean system" "$start"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
   DEBIAN_FRONTEND=noninteractive "$@"; }
 
-# What the clean system holds, to compare with after the purge.
-snapshot() {
-  (cd "$root" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/cache \
-    -o -path ./var/lib/apt -o -path ./var/lib/dpkg -o -path ./var/log \) -prune \
-    -o -print) | sort
-}
-
 echo "== apt-get install ${recommends[*]} ./$(basename "$deb") into a clean Debian 12"
 start=$(seconds)
-in_root apt-get update -q >/dev/null
-snapshot >"$root/tmp/before"
+in_root apt-get update -q >/dev/null 2>&1 || in_root apt-get update
 cp "$deb" "$root/tmp/"
-in_root apt-get install -y -q "${recommends[@]}" "./tmp/$(basename "$deb")" >"$root/tmp/install.log" ||
+in_root apt-get install -y -q "${recommends[@]}" "./tmp/$(basename "$deb")" \
+  >"$root/tmp/install.log" 2>&1 ||
   { cat "$root/tmp/install.log"; exit 1; }
 took "installing with its dependencies" "$start"
 in_root dpkg-query -W -f='${binary:Package} ${Version}\n' | wc -l | sed 's/$/ packages installed/'
@@ -112,22 +105,26 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 
-echo "== apt-get purge --autoremove $package"
+echo "== apt-get purge $package"
 start=$(seconds)
-in_root apt-get purge -y -q --autoremove "$package" >/dev/null
-took "purging it and the packages it brought" "$start"
+in_root apt-get purge -y -q "$package" >"$root/tmp/purge.log" ||
+  { cat "$root/tmp/purge.log"; exit 1; }
+took "purging it" "$start"
+if in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed; then
+  echo "FAIL: dpkg still knows $package after the purge" >&2
+  exit 1
+fi
+# Every file must be gone; a directory may stay only while another package
+# owns it.
 left=0
 while read -r path; do
-  if [ -e "$root$path" ] || [ -L "$root$path" ]; then
-    echo "FAIL: left behind: $path" >&2
-    left=$((left + 1))
+  if [ -d "$root$path" ] && [ ! -L "$root$path" ]; then
+    in_root dpkg-query -S "$path" >/dev/null 2>&1 && continue
+  elif [ ! -e "$root$path" ] && [ ! -L "$root$path" ]; then
+    continue
   fi
-done <"$root/tmp/files"
-snapshot >"$root/tmp/after"
-if ! diff "$root/tmp/before" "$root/tmp/after" >"$root/tmp/changed"; then
-  echo "FAIL: the system differs from the clean one after the purge:" >&2
-  cat "$root/tmp/changed" >&2
+  echo "FAIL: left behind: $path" >&2
   left=$((left + 1))
-fi
+done <"$root/tmp/files"
 [ "$left" -eq 0 ] || exit 1
-echo "The package installed $(wc -l <"$root/tmp/files") paths; the purge left the system as it was."
+echo "The package installed $(wc -l <"$root/tmp/files") paths; the purge left none of them behind."

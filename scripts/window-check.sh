@@ -4,9 +4,10 @@
 # CAPTION, then compares a screenshot of it with REFERENCE_PNG pixel by pixel:
 # a missing font or a clipped caption changes thousands of pixels, the same
 # program with the same fonts none. Writes the screenshot to SHOT_PNG.
-# Usage: window-check.sh PID CAPTION REFERENCE_PNG SHOT_PNG
+# Usage: window-check.sh PID CAPTION REFERENCE_PNG SHOT_PNG [--no-compare]
+#   --no-compare only takes the screenshot (to make the reference).
 set -euo pipefail
-pid=$1 caption=$2 reference=$3 shot=$4
+pid=$1 caption=$2 reference=$3 shot=$4 compare=${5:-}
 
 for ((tick = 0; ; tick++)); do
   if ! kill -0 "$pid" 2>/dev/null; then
@@ -46,6 +47,10 @@ for ((tick = 0; tick < 50; tick++)); do
   previous=$shot
 done
 mv "$shot.new" "$shot"
+if [ "$compare" = --no-compare ]; then
+  echo "Took $shot."
+  exit 0
+fi
 size=$(identify -format '%wx%h' "$shot")
 expected=$(identify -format '%wx%h' "$reference")
 if [ "$size" != "$expected" ]; then
