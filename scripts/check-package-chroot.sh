@@ -37,7 +37,8 @@ if [ ! -f "$base" ]; then
   echo "== debootstrap --variant=minbase bookworm (cached as $base)"
   start=$(seconds)
   fresh=$(mktemp -d "$cache/debootstrap.XXXXXX")
-  debootstrap --variant=minbase bookworm "$fresh" "$mirror"
+  debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+    { tail -30 "$cache/debootstrap.log"; exit 1; }
   tar --create --file="$base.part" --directory="$fresh" --numeric-owner .
   rm -rf "$fresh"
   mv "$base.part" "$base"
@@ -57,6 +58,7 @@ trap cleanup EXIT
 start=$(seconds)
 tar --extract --file="$base" --directory="$root" --numeric-owner
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+mount --bind /dev/pts "$root/dev/pts" && mounted+=("$root/dev/pts")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 took "unpacking the clean system" "$start"
 
