@@ -3,7 +3,7 @@
 #   make run     install what is missing, build and start the program
 #   make test    install what is missing, build and run every test
 #   make bench   build the benchmarks in release mode and run them
-#   make package build the Debian package velmira_<version>_<arch>.deb
+#   make package build the Debian packages (source and binary) in build-package/
 #   make fuzz    build the fuzzers with clang and run each for FUZZ_SECONDS
 #   make bitexact  check the solver's bit-exact table with several compilers
 
@@ -51,12 +51,11 @@ bench:
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cmake --build $(RELEASE_DIR) --target run-benchmarks
 
-# The package is built without tests, so it needs none of their packages.
+# The Debian source and binary packages, by debhelper from debian/, into
+# $(PACKAGE_DIR); built without tests, so it needs none of their packages.
 package:
 	scripts/install-deps.sh package
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_ARGS)
-	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cmake --build $(PACKAGE_DIR) --target package
+	scripts/build-package.sh $(PACKAGE_DIR) $(JOBS)
 
 # libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang only).
 fuzz:

@@ -1,111 +1,68 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian package into this system, checks what it installed,
-# starts the installed program under Xvfb until its window shows, removes the
-# package again and checks that nothing of it is left.
-# Run it as root on a machine kept for tests, as CI does.
-# Usage: scripts/check-package.sh [DEB]    (default: the .deb in build-package/)
+# Checks what `make package` built as Debian does: lintian on every package,
+# hardening-check on the program, and an install into a clean Debian 12, once
+# with and once without the recommended packages, each showing its window.
+# Usage: scripts/check-package.sh [OUT_DIR]   (default: build-package)
+# Run as root (debootstrap, chroot), as CI does; needs the packages of
+# `scripts/install-deps.sh package-check`.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-caption='Геометрия - прав, кръгов цилиндър'
+out=$(realpath "${1:-$here/../build-package}")
 
-# Run by xvfb-run below: start the program as the desktop entry says, and wait
-# for its window.
-if [ "${1:-}" = --wait-for-window ]; then
-  read -r -a command <<<"$2"
-  env -u QT_QPA_PLATFORM "${command[@]}" &
-  pid=$!
-  for ((tick = 0; tick < 150; tick++)); do
-    # Found by class, then its title compared as the desktop shows it
-    # (_NET_WM_NAME): with no locale set, as on CI, Qt writes the older
-    # WM_NAME as Latin-1 and xdotool's --name cannot match it.
-    shown=no
-    for window in $(xdotool search --onlyvisible --class velmira 2>/dev/null); do
-      [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$caption" ] && shown=yes
-    done
-    if [ "$shown" = yes ]; then
-      kill "$pid"
-      wait "$pid" || true
-      echo "The window \"$caption\" appeared."
-      exit 0
-    fi
-    if ! kill -0 "$pid" 2>/dev/null; then
-      status=0
-      wait "$pid" || status=$?
-      echo "FAIL: $2 ended with status $status before its window appeared" >&2
-      exit 1
-    fi
-    sleep 0.2
-  done
-  kill "$pid"
-  echo "FAIL: no window \"$caption\" within 30 seconds of starting $2" >&2
-  exit 1
+if [ -z "${VELMIRA_CHECK_DISPLAY:-}" ]; then
+  # The windows, the installed ones and the reference, show on one private X server.
+  exec env VELMIRA_CHECK_DISPLAY=1 xvfb-run --auto-servernum \
+    --server-args='-screen 0 1024x768x24' "$0" "$@"
 fi
 
-deb=${1:-}
-if [ -z "$deb" ]; then
-  debs=("$here"/../build-package/velmira_*.deb)
-  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "$0: expected one .deb in build-package/; run make package, or name the .deb" >&2
-    exit 2
-  fi
-  deb=${debs[0]}
-fi
-deb=$(realpath "$deb")
-package=$(dpkg-deb --field "$deb" Package)
+changes=("$out"/*.changes)
+[ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] ||
+  { echo "$0: expected one .changes in $out; run make package" >&2; exit 2; }
+source=$(sed -n 's/^Source: //p' "${changes[0]}")
+debs=("$out/${source}"_*.deb)
+[ -f "${debs[0]}" ] || { echo "$0: no ${source}_*.deb in $out" >&2; exit 2; }
+deb=${debs[0]}
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "$0: run as root; this installs and removes $package" >&2
-  exit 2
-fi
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-  echo "$0: $package is installed already; remove it first so this check cannot" \
-    "remove yours" >&2
-  exit 2
-fi
+echo "== lintian on $(basename "${changes[0]}") (the source and every binary package)"
+# Pedantic and informational tags are shown; errors and warnings fail.
+lintian --pedantic --display-info --fail-on error,warning "${changes[0]}"
 
-export DEBIAN_FRONTEND=noninteractive
 work=$(mktemp -d)
-purged=no
+app_pid=
 cleanup() {
-  [ "$purged" = yes ] || apt-get purge -y -q "$package" >/dev/null 2>&1 || true
+  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+dpkg-deb --extract "$deb" "$work/tree"
 
-echo "== Installing $deb"
-apt-get install -y -q "$deb"
-dpkg-query -W -f='Depends: ${Depends}\n' "$package"
-dpkg -L "$package" | grep -v '^/\.$' >"$work/files"
-desktop=$(grep '^/usr/share/applications/[^/]*\.desktop$' "$work/files") || {
-  echo "FAIL: $package installs no desktop entry" >&2
-  exit 1
-}
-id=$(basename "$desktop" .desktop)
-"$here/check-install.sh" / "$id"
+echo "== hardening-check /usr/bin/velmira"
+# PIE, stack protector, full RELRO and immediate binding must all be there.
+# The fortify test is left out: the program's only fortifiable calls are
+# memcpy with sizes unknown at compile time, which stay plain memcpy under
+# _FORTIFY_SOURCE, so the test would report "only unprotected functions" for
+# a program built with it. Control-flow protection is no default of Debian 12.
+hardening-check --nofortify --nocfprotection "$work/tree/usr/bin/velmira"
 
-echo "== Starting the installed program under Xvfb"
-exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$desktop")
-xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
-  "$here/check-package.sh" --wait-for-window "$exec_line"
+# The reference picture: the same program, run here, where the fonts the
+# package depends on are installed.
+echo "== The reference window, from the package's program run on this machine"
+id=$(basename "$(ls "$work/tree/usr/share/applications/"*.desktop)" .desktop)
+homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
+  "$work/tree/usr/share/metainfo/$id.metainfo.xml" |
+  sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
+env -u QT_QPA_PLATFORM "$work/tree/usr/bin/velmira" &
+app_pid=$!
+"$here/window-check.sh" "$app_pid" "$homepage  Геометрия - прав, кръгов цилиндър" \
+  /dev/null "$work/reference.png" --no-compare
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
 
-echo "== Removing $package"
-apt-get purge -y -q "$package"
-purged=yes
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'installed'; then
-  echo "FAIL: $package is still known to dpkg after purge" >&2
-  exit 1
-fi
-# Every file must be gone; a directory may stay only if another package owns it.
-left=0
-while read -r path; do
-  if [ -d "$path" ] && [ ! -L "$path" ]; then
-    dpkg-query -S "$path" >/dev/null 2>&1 && continue
-  elif [ ! -e "$path" ] && [ ! -L "$path" ]; then
-    continue
-  fi
-  echo "FAIL: left behind: $path" >&2
-  left=$((left + 1))
-done <"$work/files"
-[ "$left" -eq 0 ] || exit 1
-echo "The package installed $(wc -l <"$work/files") paths and left none of them behind."
+for recommends in --install-recommends --no-install-recommends; do
+  echo "== A clean Debian 12, $recommends"
+  "$here/check-package-chroot.sh" "$recommends" "$deb" "$work/reference.png"
+done
+echo "The package passed lintian and hardening-check, and installs, shows its" \
+  "window and purges cleanly with and without its recommended packages."

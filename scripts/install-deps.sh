@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz|bitexact|valgrind
+# Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind
 set -euo pipefail
 
-run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
+# qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
+run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6 qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
 # headless Weston with Qt's Wayland platform.
 test=("${run[@]}" libgtest-dev locales-all
@@ -12,9 +13,12 @@ test=("${run[@]}" libgtest-dev locales-all
       openbox weston qt6-wayland
       desktop-file-utils appstream clang-format)
 bench=("${run[@]}" libbenchmark-dev)
-# Building the .deb (dpkg-shlibdeps, and file to find what it must read) and
-# checking it installed.
-package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool)
+# Building the Debian packages (what debian/control's Build-Depends names, and
+# dpkg-buildpackage's own), and checking them: lintian, hardening-check, a
+# clean Debian 12 made by debootstrap, and the window seen from here.
+package=(make cmake g++ qt6-base-dev dpkg-dev debhelper fakeroot xz-utils)
+package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
+               xvfb xauth xdotool imagemagick)
 # scripts/measure-startup.sh: the probe is built with gcc against Xlib.
 measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
@@ -26,11 +30,12 @@ case "${1:-}" in
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
   package) wanted=("${package[@]}") ;;
+  package-check) wanted=("${package_check[@]}") ;;
   measure) wanted=("${measure[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
   bitexact) wanted=("${bitexact[@]}") ;;
   valgrind) wanted=("${valgrind[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package|measure|fuzz|bitexact|valgrind" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind" >&2; exit 2 ;;
 esac
 
 missing=()

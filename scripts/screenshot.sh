@@ -16,8 +16,8 @@ if [ -z "$program" ]; then
   cmake --build "$root/build-release" -j "$(nproc)" --target velmira
   program=$root/build-release/app/velmira
 fi
-# The title carries the publisher's address of the build, if it has one.
-url=$(sed -n 's/^VELMIRA_PUBLISHER_URL:[A-Z]*=//p' \
+# The title carries the build's home page.
+url=$(sed -n 's/^VELMIRA_HOMEPAGE_URL:[A-Z]*=//p' \
   "$(dirname "$(dirname "$(realpath "$program")")")/CMakeCache.txt" 2>/dev/null || true)
 
 mkdir -p "$(dirname "$out")"

@@ -21,10 +21,7 @@
 #include "ui/colour_button.h"
 #include "ui/layout.h"
 #include "ui/texts.h"
-
-#ifndef VELMIRA_PUBLISHER_URL
-#define VELMIRA_PUBLISHER_URL ""
-#endif
+#include "velmira/publisher.h"
 
 namespace velmira {
 namespace {
@@ -70,7 +67,7 @@ QString WindowCaption(const QString& publisherUrl) {
 MainForm::MainForm(NumberFormat format, QWidget* parent)
     : QWidget(parent), m_logic(*this, std::move(format)) {
   setFixedSize(ToPixels(kClientArea).size());
-  setWindowTitle(WindowCaption(Utf8(VELMIRA_PUBLISHER_URL)));
+  setWindowTitle(WindowCaption(Utf8(kHomepageUrl)));
   setFont(WindowFont());
 
   // Focus order follows the tab indexes of the tables.

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "velmira/publisher.h"
+
 // Colours in failure messages as their names, not their bytes.
 void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
@@ -732,9 +734,9 @@ TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
   EXPECT_EQ(WindowCaption(QString()), kTitle);
   EXPECT_EQ(WindowCaption(QStringLiteral("https://velmira.example")),
             QStringLiteral("https://velmira.example  ") + kTitle);
+  // The window shows the build's own address.
   MainForm form{NumberFormat{}};
-  EXPECT_TRUE(form.windowTitle().endsWith(kTitle));
-  EXPECT_FALSE(form.windowTitle().startsWith(QLatin1Char(' ')));
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kHomepageUrl) + QStringLiteral("  ") + kTitle);
 }
 
 TEST(Icon, IsTheEmbeddedPictureOnceTheFirstFrameIsShown) {

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the package into a clean Debian 12 (a debootstrap minbase chroot)
+# with apt-get, so that a missing Depends shows; starts the installed program
+# on the X display of the caller, checks its caption and compares its window
+# with REFERENCE_PNG; purges it and checks that no file of it is left.
+# Usage: check-package-chroot.sh [--install-recommends|--no-install-recommends] DEB REFERENCE_PNG
+# Run as root, on a display (check-package.sh runs it under Xvfb). The
+# debootstrap result is cached as build-chroot/bookworm-minbase.tar; remove
+# that file to start from the archive again.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${VELMIRA_CHROOT_CACHE:-$here/../build-chroot}
+mirror=${VELMIRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+recommends=(--install-recommends)
+case ${1:-} in
+  --install-recommends) shift ;;
+  --no-install-recommends) recommends=(--no-install-recommends); shift ;;
+esac
+[ $# -eq 2 ] || { echo "usage: $0 [--[no-]install-recommends] DEB REFERENCE_PNG" >&2; exit 2; }
+deb=$(realpath "$1")
+reference=$(realpath "$2")
+package=$(dpkg-deb --field "$deb" Package)
+[ "$(id -u)" -eq 0 ] || { echo "$0: run as root (debootstrap, chroot)" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "$0: no DISPLAY to show the window on" >&2; exit 2; }
+
+seconds() { date +%s%N; }
+took() {
+  local tenths=$((($(seconds) - $2) / 100000000))
+  echo "$1: $((tenths / 10)).$((tenths % 10)) s"
+}
+
+mkdir -p "$cache"
+base=$cache/bookworm-minbase.tar
+if [ ! -f "$base" ]; then
+  echo "== debootstrap --variant=minbase bookworm (cached as $base)"
+  start=$(seconds)
+  fresh=$(mktemp -d "$cache/debootstrap.XXXXXX")
+  debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+    { tail -30 "$cache/debootstrap.log"; exit 1; }
+  tar --create --file="$base.part" --directory="$fresh" --numeric-owner .
+  rm -rf "$fresh"
+  mv "$base.part" "$base"
+  took debootstrap "$start"
+fi
+
+root=$(mktemp -d "$cache/root.XXXXXX")
+mounted=()
+cleanup() {
+  local status=$?
+  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
+  rm -rf --one-file-system "$root"
+  exit "$status"
+}
+trap cleanup EXIT
+start=$(seconds)
+tar --extract --file="$base" --directory="$root" --numeric-owner
+mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+mount --bind /dev/pts "$root/dev/pts" && mounted+=("$root/dev/pts")
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+took "unpacking the clean system" "$start"
+
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+  DEBIAN_FRONTEND=noninteractive "$@"; }
+
+echo "== apt-get install ${recommends[*]} ./$(basename "$deb") into a clean Debian 12"
+start=$(seconds)
+in_root apt-get update -q >/dev/null 2>&1 || in_root apt-get update
+cp "$deb" "$root/tmp/"
+in_root apt-get install -y -q "${recommends[@]}" "./tmp/$(basename "$deb")" \
+  >"$root/tmp/install.log" 2>&1 ||
+  { cat "$root/tmp/install.log"; exit 1; }
+took "installing with its dependencies" "$start"
+in_root dpkg-query -W -f='${binary:Package} ${Version}\n' | wc -l | sed 's/$/ packages installed/'
+for recommended in qt6-wayland libqt6svg6; do
+  state=$(in_root dpkg-query -W -f='${Status}' "$recommended" 2>/dev/null || true)
+  echo "  $recommended: ${state:-not installed}"
+done
+in_root dpkg -L "$package" | grep -v '^/\.$' >"$root/tmp/files"
+
+# The files, checked from outside, so the checkers need not be installed.
+id=$(sed -n 's,^/usr/share/applications/\(.*\)\.desktop$,\1,p' "$root/tmp/files")
+[ -n "$id" ] || { echo "FAIL: $package installs no desktop entry" >&2; exit 1; }
+"$here/check-install.sh" "$root" "$id"
+
+# The caption is the metainfo's home page, two blanks and the title.
+homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
+  "$root/usr/share/metainfo/$id.metainfo.xml" |
+  sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
+caption="$homepage  Геометрия - прав, кръгов цилиндър"
+
+echo "== Starting the installed program as its desktop entry says"
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' \
+  "$root/usr/share/applications/$id.desktop")
+if [ -n "${XAUTHORITY:-}" ]; then
+  cp "$XAUTHORITY" "$root/tmp/xauthority"
+fi
+# The display is reached through its abstract socket, which a chroot shares.
+read -r -a command <<<"$exec_line"
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
+  DISPLAY="$DISPLAY" XAUTHORITY=/tmp/xauthority "${command[@]}" &
+app_pid=$!
+"$here/window-check.sh" "$app_pid" "$caption" "$reference" "$cache/shot-${recommends[0]#--}.png"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+echo "== apt-get purge $package"
+start=$(seconds)
+in_root apt-get purge -y -q "$package" >"$root/tmp/purge.log" ||
+  { cat "$root/tmp/purge.log"; exit 1; }
+took "purging it" "$start"
+if in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed; then
+  echo "FAIL: dpkg still knows $package after the purge" >&2
+  exit 1
+fi
+# Every file must be gone; a directory may stay only while another package
+# owns it.
+left=0
+while read -r path; do
+  if [ -d "$root$path" ] && [ ! -L "$root$path" ]; then
+    in_root dpkg-query -S "$path" >/dev/null 2>&1 && continue
+  elif [ ! -e "$root$path" ] && [ ! -L "$root$path" ]; then
+    continue
+  fi
+  echo "FAIL: left behind: $path" >&2
+  left=$((left + 1))
+done <"$root/tmp/files"
+[ "$left" -eq 0 ] || exit 1
+echo "The package installed $(wc -l <"$root/tmp/files") paths; the purge left none of them behind."
