@@ -36,21 +36,24 @@ fi
 # locales the tests name in the target's byte order, and LOCPATH points the
 # target's glibc at them alone.
 locales=$base/locales
-if [ ! -f "$locales/.built" ]; then
+# Names such as de_CH.UTF-8 in the tests; the ones glibc has no source for
+# (xx_YY) stay missing, as the tests want.
+wanted=$(grep -rhoE '\b[a-z]{2,3}_[A-Z]{2}\.[A-Za-z0-9-]+' tests/calc tests/ui tests/soak | sort -u |
+  while read -r name; do
+    language=${name%%.*} charset=${name#*.}
+    [ -f "/usr/share/i18n/locales/$language" ] && [ -f "/usr/share/i18n/charmaps/$charset.gz" ] &&
+      echo "$language $charset $name"
+  done || true)
+if [ "$(cat "$locales/.built" 2>/dev/null)" != "$wanted" ]; then
   if "$triplet-g++" -dM -E -x c++ /dev/null | grep -q '__BYTE_ORDER__ __ORDER_BIG_ENDIAN__'; then
     order=--big-endian
   else
     order=--little-endian
   fi
   rm -rf "$locales" && mkdir -p "$locales"
-  # Names such as de_CH.UTF-8 in the tests; the ones glibc has no source for
-  # (xx_YY) stay missing, as the tests want.
-  for name in $(grep -rhoE '\b[a-z]{2,3}_[A-Z]{2}\.[A-Za-z0-9-]+' tests/calc tests/ui tests/soak | sort -u); do
-    language=${name%%.*} charset=${name#*.}
-    [ -f "/usr/share/i18n/locales/$language" ] && [ -f "/usr/share/i18n/charmaps/$charset.gz" ] || continue
-    echo "$language $charset $name"
-  done | xargs -P "$jobs" -L 1 sh -c 'localedef '"$order"' -i "$0" -f "$1" "'"$locales"'/$2"'
-  touch "$locales/.built"
+  echo "$wanted" | ORDER=$order LOCALES=$locales xargs -r -P "$jobs" -L 1 \
+    sh -c 'localedef "$ORDER" -i "$1" -f "$2" "$LOCALES/$3"' sh
+  echo "$wanted" > "$locales/.built"
 fi
 
 for level in "${levels[@]}"; do
