@@ -6,6 +6,7 @@
 #   make package build the Debian packages (source and binary) in build-package/
 #   make fuzz    build the fuzzers with clang and run each for FUZZ_SECONDS
 #   make bitexact  check the solver's bit-exact table with several compilers
+#   make cross-bitexact  the same table and the calc and form tests on other processors
 
 BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
@@ -15,8 +16,9 @@ CMAKE_ARGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BITEXACT_DIR ?= build-bitexact
+CROSS_DIR ?= build-cross
 
-.PHONY: all run test bench test-sanitize test-valgrind package fuzz bitexact bitexact-table clean
+.PHONY: all run test bench test-sanitize test-valgrind package fuzz bitexact bitexact-table cross-bitexact clean
 
 all: test
 
@@ -84,6 +86,17 @@ bitexact-%:
 	cmake --build $(BITEXACT_DIR)-$* -j $(JOBS) --target bitexact_tests
 	$(BITEXACT_DIR)-$*/tests/bitexact_tests
 
+# The calc and form-logic tests and the table, built by Debian's cross
+# compilers at -O0 and -O2 and run under qemu-user: arm64, armhf, i386,
+# ppc64el and s390x (big-endian).
+CROSS_TARGETS := aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu powerpc64le-linux-gnu s390x-linux-gnu
+
+cross-bitexact: $(addprefix cross-bitexact-,$(CROSS_TARGETS))
+
+cross-bitexact-%:
+	scripts/install-deps.sh cross
+	scripts/cross-test.sh $* $(CROSS_DIR) $(JOBS) -O0 -O2
+
 # Rewrites the table from the current solver; only for a meant change.
 bitexact-table:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
@@ -91,4 +104,4 @@ bitexact-table:
 	$(BUILD_DIR)/tests/generate_bitexact_table > tests/bitexact/solver_table.txt
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize $(FUZZ_DIR) $(BITEXACT_DIR)-*
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) build-sanitize $(FUZZ_DIR) $(BITEXACT_DIR)-* $(CROSS_DIR)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind
+# Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross
 set -euo pipefail
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
@@ -24,6 +24,11 @@ measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 bitexact=("${test[@]}" clang)
 valgrind=("${test[@]}" valgrind)
+# make cross-bitexact: Debian's cross compilers, qemu to run what they build,
+# and GoogleTest's source to build it for each target (locales compiled anew
+# for big-endian s390x from the locales package's sources).
+cross=(make cmake g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
+       g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user-static libgtest-dev locales)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
@@ -35,7 +40,8 @@ case "${1:-}" in
   fuzz) wanted=("${fuzz[@]}") ;;
   bitexact) wanted=("${bitexact[@]}") ;;
   valgrind) wanted=("${valgrind[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind" >&2; exit 2 ;;
+  cross) wanted=("${cross[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross" >&2; exit 2 ;;
 esac
 
 missing=()
