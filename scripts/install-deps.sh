@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz|bitexact|valgrind
 set -euo pipefail
 
-run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
+run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-qpa-plugins fonts-liberation2 libqt6svg6)
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       desktop-file-utils appstream)

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -17,9 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/cell_menu.h"
 #include "ui/colour_button.h"
+#include "ui/fit_font.h"
 #include "ui/layout.h"
 #include "ui/texts.h"
+#include "ui/value_cell.h"
 
 #ifndef VELMIRA_PUBLISHER_URL
 #define VELMIRA_PUBLISHER_URL ""
@@ -47,6 +53,29 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
   for (const auto role : backRoles) palette.setColor(role, back);
   for (const auto role : textRoles) palette.setColor(role, Qt::black);
   widget->setPalette(palette);
+}
+
+// The formula and the whole value; a value too long for one line of the
+// screen is broken after a digit group, or anywhere when it has none.
+QString ResultToolTip(const QString& formula, const QString& value) {
+  constexpr qsizetype kLineChars = 40;
+  const QString oneLine = formula + QStringLiteral(" = ") + value;
+  if (oneLine.size() <= kLineChars) return oneLine;
+  QStringList lines{formula + QStringLiteral(" =")};
+  qsizetype start = 0;
+  while (value.size() - start > kLineChars) {
+    qsizetype end = start + kLineChars;
+    for (qsizetype i = end; i > start + kLineChars / 2; --i) {
+      if (!value.at(i - 1).isDigit()) {
+        end = i;
+        break;
+      }
+    }
+    lines << value.mid(start, end - start);
+    start = end;
+  }
+  lines << value.mid(start);
+  return lines.join(QLatin1Char('\n'));
 }
 
 QIcon WindowIcon() {
@@ -94,6 +123,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     FixColours(option, ToColor(kOptionBack), {QPalette::Window, QPalette::Button},
                {QPalette::WindowText, QPalette::ButtonText});
     option->setAccessibleName(option->text());
+    // A serif font wider than Times would push the digit under the grid.
+    FitOptionCaption(option, ToPixels(CellPlace(CellIndex(k, Quantity::R))).left() - option->x());
     m_optionGroup->addButton(option, k);
     tabOrder.emplace_back(kOptionTabIndex[k], option);
     Option1[k] = option;
@@ -103,9 +134,10 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   QFont cellFont = WindowFont();
   cellFont.setWeight(QFont::Bold);
   for (int cell = 0; cell < kCellCount; ++cell) {
-    auto* text = new QLineEdit(this);
+    auto* text = new ValueCell(cellFont, this);
     text->setGeometry(ToPixels(CellPlace(cell)));
-    text->setFont(cellFont);
+    // Result cells are disabled, so their menu is opened here, for all cells.
+    text->installEventFilter(this);
     const int variant = cell / kQuantityCount;
     text->setAccessibleName(Utf8(kQuantityNames[cell % kQuantityCount]) + QStringLiteral(", ") +
                             Utf8(kOptionCaptions[variant]));
@@ -128,6 +160,7 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     const CommandPlace& row = kCommands[i];
     auto* command = new ColourButton(Utf8(kCommandCaptions[i]), this);
     command->setGeometry(ToPixels(row.place));
+    FitButtonCaption(command);
     FixColours(command, ToColor(row.back), {QPalette::Button}, {QPalette::ButtonText});
     command->setAccessibleName(command->text());
     // Enter on a focused button presses it, as Space does.
@@ -176,10 +209,12 @@ void MainForm::SetCellText(int cell, std::string_view text) {
   edit->setText(shown);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
-  // A disabled result cell cannot be scrolled: its tooltip has all of it.
+  // A disabled result cell cannot be scrolled: its tooltip and what a screen
+  // reader says of it have all of it.
   if (const char* formula = ResultFormula(cell)) {
     const QString f = Utf8(formula);
-    edit->setToolTip(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
+    edit->setToolTip(shown.isEmpty() ? f : ResultToolTip(f, shown));
+    edit->setAccessibleDescription(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
   }
 }
 
@@ -200,6 +235,35 @@ void MainForm::ReportFault(CalculationFault fault) {
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
   m_faultBox->exec();
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    const auto found = std::find(Text2.begin(), Text2.end(), watched);
+    if (found != Text2.end()) {
+      ShowCellMenu(static_cast<int>(found - Text2.begin()),
+                   static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainForm::ShowCellMenu(int cell, const QPoint& globalPos) {
+  const int first = CellIndex(CellVariant(cell), Quantity::R);
+  const CellMenuActions actions{[this, first] {
+                                  std::array<QString, kQuantityCount> row;
+                                  for (int q = 0; q < kQuantityCount; ++q)
+                                    row[q] = Text2.at(first + q)->text();
+                                  QGuiApplication::clipboard()->setText(RowClipboardText(row));
+                                },
+                                [this] { ShowSolution(); }};
+  const auto menu = CreateCellMenu(Text2.at(cell), IsResultCell(cell), this, actions);
+  menu->exec(globalPos);
+}
+
+void MainForm::ShowSolution() {
+  // The window that shows how the row was solved plugs in here.
 }
 
 void MainForm::paintEvent(QPaintEvent*) {

@@ -54,3 +54,13 @@ struct FaultMessage {
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
 
 }  // namespace velmira
+
+namespace velmira {
+
+// The right-click menu of the value cells; the edit actions of given cells
+// come from Qt's own texts, translated in ui/translations/qt_bg.ts.
+inline constexpr char kMenuCopy[] = "Копирай";
+inline constexpr char kMenuCopyRow[] = "Копирай реда";
+inline constexpr char kMenuShowSolution[] = "Покажи решението";
+
+}  // namespace velmira
