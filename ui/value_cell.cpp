@@ -18,10 +18,15 @@ constexpr int kInnerMargin = 2;
 // It also keeps a pixel for the cursor after the last character.
 constexpr int kCursorWidth = 1;
 
-// What a glyph may reach beyond its advance, as QLineEdit reserves it.
-int Overhang(const QFontMetricsF& metrics) {
-  return static_cast<int>(std::ceil(std::max(0.0, -metrics.minLeftBearing())) +
-                          std::ceil(std::max(0.0, -metrics.minRightBearing())));
+// How far the ink of a text reaches past its first and last advance.
+struct Overhang {
+  int left = 0;
+  int right = 0;
+};
+Overhang OverhangOf(const QFontMetricsF& metrics, const QString& text) {
+  if (text.isEmpty()) return {};
+  return {static_cast<int>(std::ceil(std::max(0.0, -metrics.leftBearing(text.front())))),
+          static_cast<int>(std::ceil(std::max(0.0, -metrics.rightBearing(text.back()))))};
 }
 
 }  // namespace
@@ -35,15 +40,15 @@ QRect ValueCell::TextArea() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-  return contents.marginsRemoved(textMargins()).adjusted(kInnerMargin, 0, -kInnerMargin, 0);
+  return contents.adjusted(kInnerMargin, 0, -kInnerMargin, 0);
 }
 
 int ValueCell::textAreaWidth() const { return TextArea().width(); }
 
 bool ValueCell::Fits(const QFontMetricsF& metrics, const QString& text) const {
-  // The same test QLineEdit makes before it scrolls its text sideways.
+  const Overhang overhang = OverhangOf(metrics, text);
   const int used = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + kCursorWidth +
-                   Overhang(metrics);
+                   overhang.left + overhang.right;
   return used <= textAreaWidth();
 }
 
@@ -59,7 +64,9 @@ QString ValueCell::drawnText() const {
   const QFontMetricsF metrics(font(), this);
   const QString shown = text();
   if (Fits(metrics, shown)) return shown;
-  const qreal room = textAreaWidth() - kCursorWidth - Overhang(metrics);
+  // The ellipsis is the last glyph; the first one's overhang is kept.
+  const Overhang overhang = OverhangOf(metrics, shown.left(1) + QChar(0x2026));
+  const qreal room = textAreaWidth() - kCursorWidth - overhang.left - overhang.right;
   return metrics.elidedText(shown, Qt::ElideRight, room);
 }
 
@@ -75,12 +82,13 @@ void ValueCell::paintEvent(QPaintEvent* event) {
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
   const QRect area = TextArea();
   const QFontMetrics metrics(font(), this);
-  // Placed as QLineEdit places a line: centred, past the left overhang.
+  // Placed as QLineEdit places a line: centred vertically.
   const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
-  const int left = area.x() + std::max(0, -metrics.minLeftBearing());
+  const QString drawn = drawnText();
+  const int left = area.x() + OverhangOf(QFontMetricsF(font(), this), drawn).left;
   painter.setPen(palette().text().color());
   painter.setClipRect(area);
-  painter.drawText(QPoint(left, top + metrics.ascent()), drawnText());
+  painter.drawText(QPoint(left, top + metrics.ascent()), drawn);
 }
 
 void ValueCell::resizeEvent(QResizeEvent* event) {
