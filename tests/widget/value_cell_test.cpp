@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -158,7 +159,9 @@ TEST(ValueCells, ATextTooWideEvenAtTheFloorEndsInAnEllipsisAndIsWholeElsewhere) 
     SCOPED_TRACE(text.toStdString());
     form.SetCellText(3, text.toStdString());
     ValueCell* cell = Cell(form, 3);
+    // The floor stays legible: about 7 points.
     EXPECT_EQ(cell->font().pointSizeF(), kFloorPoints);
+    EXPECT_GE(cell->font().pointSizeF(), 7.0);
     const QString drawn = cell->drawnText();
     ASSERT_TRUE(drawn.endsWith(QChar(0x2026)));
     EXPECT_TRUE(text.startsWith(drawn.chopped(1)));
@@ -168,6 +171,11 @@ TEST(ValueCells, ATextTooWideEvenAtTheFloorEndsInAnEllipsisAndIsWholeElsewhere) 
     EXPECT_LT(ink.right, TextArea(cell).right());
 
     EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("V = π·R²·H = ") + text);
+    // A screen reader reads the cell as the text box it is, whole.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Value), text);
     EXPECT_EQ(cell->text(), text);
     QString tip = cell->toolTip();
     const QStringList lines = tip.split(QLatin1Char('\n'));
