@@ -7,7 +7,8 @@ set -euo pipefail
 run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-qpa-plugins fonts-liberation2 libqt6svg6)
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
-      desktop-file-utils appstream)
+      desktop-file-utils appstream
+      fonts-dejavu-core fonts-urw-base35)
 bench=("${run[@]}" libbenchmark-dev)
 # Building the .deb (dpkg-shlibdeps, and file to find what it must read) and
 # checking it installed.
