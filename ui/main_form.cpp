@@ -55,29 +55,6 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
   widget->setPalette(palette);
 }
 
-// The formula and the whole value; a value too long for one line of the
-// screen is broken after a digit group, or anywhere when it has none.
-QString ResultToolTip(const QString& formula, const QString& value) {
-  constexpr qsizetype kLineChars = 40;
-  const QString oneLine = formula + QStringLiteral(" = ") + value;
-  if (oneLine.size() <= kLineChars) return oneLine;
-  QStringList lines{formula + QStringLiteral(" =")};
-  qsizetype start = 0;
-  while (value.size() - start > kLineChars) {
-    qsizetype end = start + kLineChars;
-    for (qsizetype i = end; i > start + kLineChars / 2; --i) {
-      if (!value.at(i - 1).isDigit()) {
-        end = i;
-        break;
-      }
-    }
-    lines << value.mid(start, end - start);
-    start = end;
-  }
-  lines << value.mid(start);
-  return lines.join(QLatin1Char('\n'));
-}
-
 QIcon WindowIcon() {
   QIcon icon(QPixmap(QStringLiteral(":/icons/velmira-32.png")));
   // The 32-pixel picture blurs when scaled up; only then is rendering the

@@ -53,10 +53,6 @@ struct FaultMessage {
 // The hint depends on the variant: it names the givens that can cause it.
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
 
-}  // namespace velmira
-
-namespace velmira {
-
 // The right-click menu of the value cells; the edit actions of given cells
 // come from Qt's own texts, translated in ui/translations/qt_bg.ts.
 inline constexpr char kMenuCopy[] = "Копирай";

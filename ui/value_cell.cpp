@@ -101,4 +101,25 @@ void ValueCell::changeEvent(QEvent* event) {
   if (event->type() == QEvent::StyleChange) FitText();
 }
 
+QString ResultToolTip(const QString& formula, const QString& value) {
+  constexpr qsizetype kLineChars = 40;
+  const QString oneLine = formula + QStringLiteral(" = ") + value;
+  if (oneLine.size() <= kLineChars) return oneLine;
+  QStringList lines{formula + QStringLiteral(" =")};
+  qsizetype start = 0;
+  while (value.size() - start > kLineChars) {
+    qsizetype end = start + kLineChars;
+    for (qsizetype i = end; i > start + kLineChars / 2; --i) {
+      if (!value.at(i - 1).isDigit()) {
+        end = i;
+        break;
+      }
+    }
+    lines << value.mid(start, end - start);
+    start = end;
+  }
+  lines << value.mid(start);
+  return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace velmira

@@ -37,4 +37,9 @@ class ValueCell : public QLineEdit {
   QFont m_fullFont;
 };
 
+// A result cell's tooltip: its formula and the whole value. A value too
+// long for one line of the screen is broken after a digit group, or anywhere
+// when it has none, so that the tooltip stays on the screen.
+QString ResultToolTip(const QString& formula, const QString& value);
+
 }  // namespace velmira
