@@ -227,16 +227,18 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::ShowCellMenu(int cell, const QPoint& globalPos) {
-  const int first = CellIndex(CellVariant(cell), Quantity::R);
-  const CellMenuActions actions{[this, first] {
-                                  std::array<QString, kQuantityCount> row;
-                                  for (int q = 0; q < kQuantityCount; ++q)
-                                    row[q] = Text2.at(first + q)->text();
-                                  QGuiApplication::clipboard()->setText(RowClipboardText(row));
-                                },
-                                [this] { ShowSolution(); }};
+  const CellMenuActions actions{
+      [this, cell] { QGuiApplication::clipboard()->setText(RowText(cell)); },
+      [this] { ShowSolution(); }};
   const auto menu = CreateCellMenu(Text2.at(cell), IsResultCell(cell), this, actions);
   menu->exec(globalPos);
+}
+
+QString MainForm::RowText(int cell) const {
+  const int first = CellIndex(CellVariant(cell), Quantity::R);
+  std::array<QString, kQuantityCount> row;
+  for (int q = 0; q < kQuantityCount; ++q) row[q] = Text2.at(first + q)->text();
+  return RowClipboardText(row);
 }
 
 void MainForm::ShowSolution() {

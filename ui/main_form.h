@@ -71,6 +71,7 @@ class MainForm : public QWidget, public FormView {
   void Text2ReturnPressed(int index);
   void SetIcon();
   void ShowCellMenu(int cell, const QPoint& globalPos);
+  QString RowText(int cell) const;  // the four quantities of the cell's row
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
