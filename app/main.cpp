@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "ui/main_form.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
+  velmira::InstallQtTranslation();
   velmira::MainForm form;
   form.OnLoad();
   form.show();

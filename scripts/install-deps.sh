@@ -5,18 +5,22 @@
 set -euo pipefail
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
-run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6 qt6-wayland)
+# qt6-l10n-tools: lrelease compiles the window's Bulgarian texts of Qt's own.
+run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-qpa-plugins fonts-liberation2 libqt6svg6
+     qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
-# headless Weston with Qt's Wayland platform.
+# headless Weston with Qt's Wayland platform; the widget tests also lay the
+# window out with DejaVu and URW fonts alone.
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston qt6-wayland
-      desktop-file-utils appstream clang-format)
+      desktop-file-utils appstream clang-format
+      fonts-dejavu-core fonts-urw-base35)
 bench=("${run[@]}" libbenchmark-dev)
 # Building the Debian packages (what debian/control's Build-Depends names, and
 # dpkg-buildpackage's own), and checking them: lintian, hardening-check, a
 # clean Debian 12 made by debootstrap, and the window seen from here.
-package=(make cmake g++ qt6-base-dev dpkg-dev debhelper fakeroot xz-utils)
+package=(make cmake g++ qt6-base-dev qt6-l10n-tools dpkg-dev debhelper fakeroot xz-utils)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
                xvfb xauth xdotool imagemagick)
 # scripts/measure-startup.sh: the probe is built with gcc against Xlib.

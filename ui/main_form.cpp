@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -18,9 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/cell_menu.h"
 #include "ui/colour_button.h"
+#include "ui/fit_font.h"
 #include "ui/layout.h"
 #include "ui/texts.h"
+#include "ui/value_cell.h"
 #include "velmira/publisher.h"
 
 namespace velmira {
@@ -92,6 +98,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     FixColours(option, ToColor(kOptionBack), {QPalette::Window, QPalette::Button},
                {QPalette::WindowText, QPalette::ButtonText});
     option->setAccessibleName(option->text());
+    // A serif font wider than Times would push the digit under the grid.
+    FitOptionCaption(option, ToPixels(CellPlace(CellIndex(k, Quantity::R))).left() - option->x());
     m_optionGroup->addButton(option, k);
     tabOrder.emplace_back(kOptionTabIndex[k], option);
     Option1[k] = option;
@@ -101,9 +109,10 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   QFont cellFont = WindowFont();
   cellFont.setWeight(QFont::Bold);
   for (int cell = 0; cell < kCellCount; ++cell) {
-    auto* text = new QLineEdit(this);
+    auto* text = new ValueCell(cellFont, this);
     text->setGeometry(ToPixels(CellPlace(cell)));
-    text->setFont(cellFont);
+    // Result cells are disabled, so their menu is opened here, for all cells.
+    text->installEventFilter(this);
     const int variant = cell / kQuantityCount;
     text->setAccessibleName(Utf8(kQuantityNames[cell % kQuantityCount]) + QStringLiteral(", ") +
                             Utf8(kOptionCaptions[variant]));
@@ -126,6 +135,7 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     const CommandPlace& row = kCommands[i];
     auto* command = new ColourButton(Utf8(kCommandCaptions[i]), this);
     command->setGeometry(ToPixels(row.place));
+    FitButtonCaption(command);
     FixColours(command, ToColor(row.back), {QPalette::Button}, {QPalette::ButtonText});
     command->setAccessibleName(command->text());
     // Enter on a focused button presses it, as Space does.
@@ -180,10 +190,12 @@ void MainForm::SetCellText(int cell, std::string_view text) {
   edit->setText(shown);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
-  // A disabled result cell cannot be scrolled: its tooltip has all of it.
+  // A disabled result cell cannot be scrolled: its tooltip and what a screen
+  // reader says of it have all of it.
   if (const char* formula = ResultFormula(cell)) {
     const QString f = Utf8(formula);
-    edit->setToolTip(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
+    edit->setToolTip(shown.isEmpty() ? f : ResultToolTip(f, shown));
+    edit->setAccessibleDescription(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
   }
 }
 
@@ -208,6 +220,37 @@ void MainForm::ReportFault(CalculationFault fault) {
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
   m_faultBox->exec();
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    const auto found = std::find(Text2.begin(), Text2.end(), watched);
+    if (found != Text2.end()) {
+      ShowCellMenu(static_cast<int>(found - Text2.begin()),
+                   static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainForm::ShowCellMenu(int cell, const QPoint& globalPos) {
+  const CellMenuActions actions{
+      [this, cell] { QGuiApplication::clipboard()->setText(RowText(cell)); },
+      [this] { ShowSolution(); }};
+  const auto menu = CreateCellMenu(Text2.at(cell), IsResultCell(cell), this, actions);
+  menu->exec(globalPos);
+}
+
+QString MainForm::RowText(int cell) const {
+  const int first = CellIndex(CellVariant(cell), Quantity::R);
+  std::array<QString, kQuantityCount> row;
+  for (int q = 0; q < kQuantityCount; ++q) row[q] = Text2.at(first + q)->text();
+  return RowClipboardText(row);
+}
+
+void MainForm::ShowSolution() {
+  // The window that shows how the row was solved plugs in here.
 }
 
 void MainForm::paintEvent(QPaintEvent*) {

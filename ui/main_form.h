@@ -47,6 +47,10 @@ class MainForm : public QWidget, public FormView {
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
 
+  // Opens the window that shows how the selected variant was solved; every
+  // cell's menu offers it.
+  void ShowSolution();
+
   const FormLogic& Logic() const { return m_logic; }
 
   // The control arrays, indexed as in the layout tables.
@@ -58,6 +62,7 @@ class MainForm : public QWidget, public FormView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // One handler per control array and event.
@@ -66,6 +71,8 @@ class MainForm : public QWidget, public FormView {
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
   void SetIcon();
+  void ShowCellMenu(int cell, const QPoint& globalPos);
+  QString RowText(int cell) const;  // the four quantities of the cell's row
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};

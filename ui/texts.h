@@ -44,7 +44,7 @@ const char* ResultFormula(int cell);
 
 // The fault report, in words a pupil understands, with what to check.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";
-inline constexpr char kFaultButton[] = "OK";
+inline constexpr char kFaultButton[] = "Добре";
 
 struct FaultMessage {
   const char* text;
@@ -52,5 +52,11 @@ struct FaultMessage {
 };
 // The hint depends on the variant: it names the givens that can cause it.
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
+
+// The right-click menu of the value cells; the edit actions of given cells
+// come from Qt's own texts, translated in ui/translations/qt_bg.ts.
+inline constexpr char kMenuCopy[] = "Копирай";
+inline constexpr char kMenuCopyRow[] = "Копирай реда";
+inline constexpr char kMenuShowSolution[] = "Покажи решението";
 
 }  // namespace velmira

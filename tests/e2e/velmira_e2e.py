@@ -180,7 +180,7 @@ class Form:
         """Waits for the fault report, checks it and closes it by `how`:
         "press" on OK (a click under X), or the key "Escape" or "Return"."""
         box = self.s.wait_until(f"a message box titled {ERROR_TITLE!r}", self.error_box, 10)
-        ok = self.s.find(BUTTON_ROLES, "OK", root=box)
+        ok = self.s.find(BUTTON_ROLES, "Добре", root=box)
         message = " ".join(label.get_name()
                            for label in self.s.find_all(LABEL_ROLES, box)).strip()
         log(f"message box says: {message!r}")

@@ -227,7 +227,7 @@ TEST_F(MainFormTest, FaultIsShownInAMessageBoxAndChangesNoCell) {
     EXPECT_EQ(closer.seen.title, QStringLiteral("Грешка при изчислението"));
     EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(closer.seen.text.contains(c.mustSay)) << closer.seen.text.toStdString();
-    EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("Добре")});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Cells(), before);
     EXPECT_EQ(form.option1(c.variant)->isChecked(), true);

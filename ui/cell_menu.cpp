@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/cell_menu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "ui/texts.h"
+
+namespace velmira {
+
+QString RowClipboardText(const std::array<QString, kQuantityCount>& cellTexts) {
+  QStringList lines;
+  for (int q = 0; q < kQuantityCount; ++q) {
+    lines << QString::fromUtf8(kQuantityNames[q]) + QStringLiteral(" = ") + cellTexts[q];
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+std::unique_ptr<QMenu> CreateCellMenu(QLineEdit* cell, bool result, QWidget* parent,
+                                      const CellMenuActions& actions) {
+  std::unique_ptr<QMenu> menu;
+  if (result) {
+    // A disabled widget's child would be disabled too, so the menu is the
+    // window's.
+    menu = std::make_unique<QMenu>(parent);
+    menu->addAction(QString::fromUtf8(kMenuCopy),
+                    [cell] { QGuiApplication::clipboard()->setText(cell->text()); });
+  } else {
+    menu.reset(cell->createStandardContextMenu());
+    menu->addSeparator();
+  }
+  menu->addAction(QString::fromUtf8(kMenuCopyRow), actions.copyRow);
+  menu->addSeparator();
+  menu->addAction(QString::fromUtf8(kMenuShowSolution), actions.showSolution);
+  return menu;
+}
+
+}  // namespace velmira

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/value_cell.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/fit_font.h"
+
+namespace velmira {
+namespace {
+
+// QLineEdit keeps this many pixels free on each side of its text.
+constexpr int kInnerMargin = 2;
+// It also keeps a pixel for the cursor after the last character.
+constexpr int kCursorWidth = 1;
+
+// How far the ink of a text reaches past its first and last advance.
+struct Overhang {
+  int left = 0;
+  int right = 0;
+};
+Overhang OverhangOf(const QFontMetricsF& metrics, const QString& text) {
+  if (text.isEmpty()) return {};
+  return {static_cast<int>(std::ceil(std::max(0.0, -metrics.leftBearing(text.front())))),
+          static_cast<int>(std::ceil(std::max(0.0, -metrics.rightBearing(text.back()))))};
+}
+
+}  // namespace
+
+ValueCell::ValueCell(const QFont& font, QWidget* parent) : QLineEdit(parent), m_fullFont(font) {
+  setFont(m_fullFont);
+  connect(this, &QLineEdit::textChanged, this, &ValueCell::FitText);
+}
+
+QRect ValueCell::TextArea() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  return contents.adjusted(kInnerMargin, 0, -kInnerMargin, 0);
+}
+
+int ValueCell::textAreaWidth() const { return TextArea().width(); }
+
+bool ValueCell::Fits(const QFontMetricsF& metrics, const QString& text) const {
+  const Overhang overhang = OverhangOf(metrics, text);
+  const int used = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + kCursorWidth +
+                   overhang.left + overhang.right;
+  return used <= textAreaWidth();
+}
+
+void ValueCell::FitText() {
+  const QString shown = text();
+  const QFont fitted = FittingFont(
+      m_fullFont, this, [&](const QFontMetricsF& metrics) { return Fits(metrics, shown); });
+  if (fitted != font()) setFont(fitted);
+  update();
+}
+
+QString ValueCell::drawnText() const {
+  const QFontMetricsF metrics(font(), this);
+  const QString shown = text();
+  if (Fits(metrics, shown)) return shown;
+  // The ellipsis is the last glyph; the first one's overhang is kept.
+  const Overhang overhang = OverhangOf(metrics, shown.left(1) + QChar(0x2026));
+  const qreal room = textAreaWidth() - kCursorWidth - overhang.left - overhang.right;
+  return metrics.elidedText(shown, Qt::ElideRight, room);
+}
+
+void ValueCell::paintEvent(QPaintEvent* event) {
+  // While the user edits, the text scrolls to the cursor as in any text box.
+  if (hasFocus() || Fits(QFontMetricsF(font(), this), text())) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  const QRect area = TextArea();
+  const QFontMetrics metrics(font(), this);
+  // Placed as QLineEdit places a line: centred vertically.
+  const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
+  const QString drawn = drawnText();
+  const int left = area.x() + OverhangOf(QFontMetricsF(font(), this), drawn).left;
+  painter.setPen(palette().text().color());
+  painter.setClipRect(area);
+  painter.drawText(QPoint(left, top + metrics.ascent()), drawn);
+}
+
+void ValueCell::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  FitText();
+}
+
+void ValueCell::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) FitText();
+}
+
+QString ResultToolTip(const QString& formula, const QString& value) {
+  constexpr qsizetype kLineChars = 40;
+  const QString oneLine = formula + QStringLiteral(" = ") + value;
+  if (oneLine.size() <= kLineChars) return oneLine;
+  QStringList lines{formula + QStringLiteral(" =")};
+  qsizetype start = 0;
+  while (value.size() - start > kLineChars) {
+    qsizetype end = start + kLineChars;
+    for (qsizetype i = end; i > start + kLineChars / 2; --i) {
+      if (!value.at(i - 1).isDigit()) {
+        end = i;
+        break;
+      }
+    }
+    lines << value.mid(start, end - start);
+    start = end;
+  }
+  lines << value.mid(start);
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace velmira

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A value cell of the grid: a single-line text box that never lets its edge
+// cut a number silently. A text wider than the cell is drawn in a smaller
+// size of the cell's font, down to a legible floor; a text too wide even
+// then shows its leading characters followed by "…".
+
+#include <QLineEdit>
+
+namespace velmira {
+
+class ValueCell : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  // `font` is the one the cell uses whenever its text fits in it.
+  explicit ValueCell(const QFont& font, QWidget* parent = nullptr);
+
+  const QFont& fullFont() const { return m_fullFont; }
+
+  // The width the text may take, between the frame and the inner margins.
+  int textAreaWidth() const;
+  // The text as the cell draws it when it has no focus: the whole text, or
+  // its leading part and "…" when it is too wide at the floor size.
+  QString drawnText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QRect TextArea() const;
+  bool Fits(const QFontMetricsF& metrics, const QString& text) const;
+  void FitText();
+
+  QFont m_fullFont;
+};
+
+// A result cell's tooltip: its formula and the whole value. A value too
+// long for one line of the screen is broken after a digit group, or anywhere
+// when it has none, so that the tooltip stays on the screen.
+QString ResultToolTip(const QString& formula, const QString& value);
+
+}  // namespace velmira
