@@ -62,5 +62,8 @@ for level in "${levels[@]}"; do
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$gtest" \
     -DVELMIRA_WITH_QT=OFF -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$level" -DVELMIRA_WERROR=ON >/dev/null
   cmake --build "$build" -j "$jobs"
-  LOCPATH=$locales ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  # Death tests fork and abort, which qemu-i386 turns into a child that spins
+  # forever; they check the assertions, not the bits, and run natively.
+  LOCPATH=$locales ctest --test-dir "$build" --output-on-failure -j "$jobs" -E 'DeathTest'
+
 done
