@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -19,6 +20,8 @@
 
 #include "ui/colour_button.h"
 #include "ui/layout.h"
+#include "ui/solution_text.h"
+#include "ui/solution_window.h"
 #include "ui/texts.h"
 
 #ifndef VELMIRA_PUBLISHER_URL
@@ -162,6 +165,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
 
   connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+          &MainForm::ShowSolution);
 }
 
 MainForm::~MainForm() = default;
@@ -220,9 +225,32 @@ void MainForm::SetIcon() {
   QApplication::setWindowIcon(icon);
 }
 
-void MainForm::Option1Click(int index) { m_logic.OnOptionClick(index); }
+void MainForm::ShowSolution() {
+  if (!m_solution) m_solution = new SolutionWindow(this);
+  RefreshSolution();
+  m_solution->show();
+  m_solution->raise();
+  m_solution->activateWindow();
+}
 
-void MainForm::Command1Click(int index) { m_logic.OnCommandClick(index); }
+void MainForm::RefreshSolution() {
+  // An open solution follows the grid: a new result, or what to do instead.
+  if (!m_solution) return;
+  const auto& last = m_logic.LastCalculation();
+  m_solution->ShowLines(
+      last ? WorkedSolutionLines(last->variant, last->first, last->second, m_logic.Format())
+           : NoSolutionLines());
+}
+
+void MainForm::Option1Click(int index) {
+  m_logic.OnOptionClick(index);
+  RefreshSolution();
+}
+
+void MainForm::Command1Click(int index) {
+  m_logic.OnCommandClick(index);
+  RefreshSolution();
+}
 
 void MainForm::Text2ReturnPressed(int index) {
   // Only a cell the user can type into calculates; a locked one refuses.

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace velmira {
 
+class SolutionWindow;
+
 // The caption: the publisher's web address and two blanks before the title,
 // or the title alone when there is no address.
 QString WindowCaption(const QString& publisherUrl);
@@ -49,6 +51,10 @@ class MainForm : public QWidget, public FormView {
 
   const FormLogic& Logic() const { return m_logic; }
 
+  // Opens the window "Решение" for the last calculation (F1); it is made on
+  // first use, so that start-up does not pay for it.
+  void ShowSolution();
+
   // The control arrays, indexed as in the layout tables.
   QLabel* label1(int index) const { return Label1.at(index); }
   QRadioButton* option1(int index) const { return Option1.at(index); }
@@ -65,6 +71,7 @@ class MainForm : public QWidget, public FormView {
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
   void SetIcon();
+  void RefreshSolution();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -75,6 +82,8 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   bool m_iconRequested = false;       // set after the first frame
+  // Made when first shown.
+  SolutionWindow* m_solution = nullptr;
 
   FormLogic m_logic;
 };
