@@ -18,7 +18,7 @@ constexpr double kBoxHeight = 270.0;
 
 constexpr double kCentreX = 100.0;
 constexpr double kRadiusX = 62.0;  // the base seen at a slant: an ellipse
-constexpr double kRadiusY = 18.0;
+constexpr double kRadiusY = 22.0;
 constexpr double kTopY = 45.0;
 constexpr double kBottomY = 225.0;
 
@@ -152,7 +152,7 @@ void CylinderDrawing::paintEvent(QPaintEvent*) {
     const QRectF box(centre.x() - 15, centre.y() - 13, 30, 26);
     p.drawText(box, Qt::AlignCenter, QString::fromUtf8(text));
   };
-  label({(kCentreX + right) / 2, kTopY - 11}, kQuantitySymbols[0]);
+  label({(kCentreX + right) / 2, kTopY + 11}, kQuantitySymbols[0]);
   label({dimensionX + 14, (kTopY + kBottomY) / 2}, kQuantitySymbols[1]);
   label({12, 182}, kQuantitySymbols[2]);
   p.setFont(SymbolFont(28));

@@ -22,12 +22,12 @@ QString Utf8(const std::string& text) {
 
 QString ParagraphStyle(LineRole role) {
   switch (role) {
-    case LineRole::Heading: return QStringLiteral("font-weight:bold; margin-top:10px;");
-    case LineRole::Given: return QStringLiteral("margin-left:16px;");
-    case LineRole::Formula: return QStringLiteral("margin-left:16px; margin-top:4px;");
-    case LineRole::Step: return QStringLiteral("margin-left:40px;");
-    case LineRole::Result: return QStringLiteral("margin-left:16px; font-weight:bold;");
-    case LineRole::Note: return QStringLiteral("margin-top:8px; font-style:italic;");
+    case LineRole::Heading: return QStringLiteral("font-weight:bold; margin:12px 0 4px 0;");
+    case LineRole::Given: return QStringLiteral("margin:0 0 0 16px;");
+    case LineRole::Formula: return QStringLiteral("margin:2px 0 0 16px;");
+    case LineRole::Step: return QStringLiteral("margin:0 0 0 40px;");
+    case LineRole::Result: return QStringLiteral("margin:2px 0 0 16px; font-weight:bold;");
+    case LineRole::Note: return QStringLiteral("margin:10px 0 0 0; font-style:italic;");
   }
   return {};
 }
@@ -99,7 +99,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(columns, 1);
   layout->addWidget(buttons);
 
-  resize(820, 520);
+  resize(760, 540);
   m_text->setFocus();
 }
 

@@ -12,6 +12,7 @@ import argparse
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -19,6 +20,8 @@ from e2e_session import Failure, Session, install_deadline, log  # noqa: E402
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
+SOLUTION_TITLE = "Решение"
+SOLUTION_TEXT = "Решение стъпка по стъпка"
 CALCULATE = "Изчисли"
 CLEAR = "Изчисти"
 QUANTITIES = "RHSV"
@@ -360,6 +363,55 @@ def scenario_readme_example(s, form, save_to):
     log(f"wrote {save_to}")
 
 
+def open_solution(s):
+    """Presses F1 in the main window and returns the window "Решение"."""
+    s.focus_window(s.window_id)
+    s.key("F1")
+    return s.wait_until(f"a window titled {SOLUTION_TITLE!r}",
+                        lambda: s.top_level(SOLUTION_TITLE), 10)
+
+
+def solution_lines(s, window):
+    # Read-only rich text is static text to Qt's accessibility: a "label".
+    text = s.find(LABEL_ROLES + CELL_ROLES, SOLUTION_TEXT, root=window)
+    return s.text_of(text).split("\n")
+
+
+def scenario_solution(s, form):
+    """F1 opens the worked solution of the row just computed, as text a
+    screen reader reads; Escape closes it; without a result it says what to do."""
+    window = open_solution(s)
+    lines = solution_lines(s, window)
+    if not any("Изчисли" in line for line in lines):
+        raise Failure(f"before any calculation the window should say what to do; it reads {lines!r}")
+    s.focus_window(s.x_window_of(SOLUTION_TITLE))
+    s.key("Escape")
+    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+    form.calculate(*CALCULATIONS[1])
+    lines = solution_lines(s, open_solution(s))
+    for line in ("H = V ÷ (π · R · R)", "= 10 ÷ (3.14159265358979 · 1 · 1)",
+                 "= 3.18309886183791", "H ≈ 3.183", "S = 20.000"):
+        if line not in lines:
+            raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
+    s.focus_window(s.x_window_of(SOLUTION_TITLE))
+    s.key("Escape")
+    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+
+def scenario_solution_picture(s, form, save_to):
+    """The README's picture of the window "Решение" for Вариант 2, R = 1, V = 10."""
+    form.calculate(*CALCULATIONS[1])
+    open_solution(s)
+    s.move_pointer_away()
+    window_id = s.x_window_of(SOLUTION_TITLE)
+    time.sleep(1)  # the first frame of a new window
+    subprocess.run(["import", "-silent", "-window", str(window_id), "-strip",
+                    "-define", "png:exclude-chunk=date,time", "png:" + save_to],
+                   check=True, timeout=30)
+    log(f"wrote {save_to}")
+
+
 SCENARIOS = {
     "start_state": (scenario_start_state, {}),
     "calculate": (scenario_calculate, {}),
@@ -369,8 +421,10 @@ SCENARIOS = {
     "enter": (scenario_enter, {}),
     "comma_locale": (scenario_comma_locale, {"LANG": "de_DE.UTF-8"}),
     "colours": (scenario_colours, {}),
-    # Not a test: scripts/screenshot.sh runs it with --save-screenshot.
+    "solution": (scenario_solution, {}),
+    # Not tests: scripts/screenshot.sh runs them with --save-screenshot.
     "readme_example": (scenario_readme_example, {}),
+    "solution_picture": (scenario_solution_picture, {}),
 }
 
 
@@ -391,9 +445,9 @@ def main():
 
     title = f"{args.publisher_url}  {TITLE}" if args.publisher_url else TITLE
     run, env = SCENARIOS[args.scenario]
-    if args.scenario == "readme_example":
+    if args.scenario in ("readme_example", "solution_picture"):
         if not args.save_screenshot:
-            parser.error("readme_example needs --save-screenshot")
+            parser.error(f"{args.scenario} needs --save-screenshot")
         scenario = run
         run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
     install_deadline(args.budget * args.time_scale)
