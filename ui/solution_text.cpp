@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/solution_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -27,7 +27,8 @@ std::string GroupInteger(std::string_view digits, const NumberFormat& format) {
     std::size_t remaining = digits.size();
     for (std::size_t group = 0; !format.groupSizes.empty(); ++group) {
       const int size = format.groupSizes[std::min(group, format.groupSizes.size() - 1)];
-      if (size <= 0 || size >= CHAR_MAX || remaining <= static_cast<std::size_t>(size)) break;
+      // CHAR_MAX, which also ends grouping, is longer than any number here.
+      if (size <= 0 || remaining <= static_cast<std::size_t>(size)) break;
       remaining -= static_cast<std::size_t>(size);
       cuts.push_back(remaining);
     }

@@ -155,6 +155,8 @@ TEST(WorkedSolution, PutsNegativeOperandsInParentheses) {
   const auto lines = Plain(WorkedSolutionLines(0, -1, 2, kPeriod));
   EXPECT_EQ(lines.at(6), "= 6.28318530717958 · (-1) · 2");
   EXPECT_EQ(lines.at(7), "= -6.28318530717958 · 2");
+  // Nor does one that opens a group.
+  EXPECT_EQ(Plain(WorkedSolutionLines(5, 2, -3, kPeriod)).at(6), "= (-3 + (-3)) ÷ 2");
   // Written in parentheses already, a negative number gets no second pair.
   const auto own = Plain(WorkedSolutionLines(0, -1, 2, kParentheses));
   EXPECT_EQ(own.at(6), "= 6,28318530717958 · (1) · 2");
