@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/solution.h"
+
 // Every operation must round to a double, with no wider intermediates.
 static_assert(FLT_EVAL_METHOD == 0, "the solver needs double arithmetic without excess precision");
 
@@ -25,85 +27,106 @@ namespace {
 
 // Carries out one rounded operation at a time and checks it before its result
 // is used again. After the first fault every later operation is skipped, so
-// the fault that is kept is the first one in the order of evaluation.
+// the fault that is kept is the first one in the order of evaluation. Given a
+// solution to fill, it writes down every operation as it is done.
 class Evaluation {
  public:
-  double Mul(double a, double b) { return Checked(a * b); }
-  double Add(double a, double b) { return Checked(a + b); }
+  explicit Evaluation(WorkedSolution* record = nullptr) : m_record(record) {}
 
-  double Div(double dividend, double divisor) {
-    if (m_fault) return 0.0;
+  Operand Mul(Operand a, Operand b) {
+    return Checked(Operation::Multiply, a, b, a.value * b.value);
+  }
+  Operand Add(Operand a, Operand b) { return Checked(Operation::Add, a, b, a.value + b.value); }
+
+  Operand Div(Operand dividend, Operand divisor) {
+    if (m_fault) return {};
     // Zero divided by zero is reported as division by zero too: to a pupil
     // both say the same thing, that a quantity they divide by is zero.
-    if (divisor == 0.0) return Fail(CalculationFault::DivisionByZero);
-    return Checked(dividend / divisor);
+    if (divisor.value == 0.0) return Fail(CalculationFault::DivisionByZero);
+    return Checked(Operation::Divide, dividend, divisor, dividend.value / divisor.value);
   }
 
-  double Sqrt(double x) {
-    if (m_fault) return 0.0;
-    if (x < 0.0) return Fail(CalculationFault::InvalidArgument);
-    return Checked(std::sqrt(x));
+  Operand Sqrt(Operand x) {
+    if (m_fault) return {};
+    if (x.value < 0.0) return Fail(CalculationFault::InvalidArgument);
+    return Checked(Operation::SquareRoot, x, {}, std::sqrt(x.value));
+  }
+
+  // Gives a computed quantity its value; later formulas use it by its name.
+  void Let(Operand& quantity, Operand value) {
+    quantity.value = value.value;
+    if (m_record && !m_fault) {
+      m_record->computed.at(m_computed++).quantity = static_cast<Quantity>(quantity.index);
+    }
   }
 
   const std::optional<CalculationFault>& fault() const { return m_fault; }
 
  private:
-  double Checked(double result) {
-    if (m_fault) return 0.0;
+  Operand Checked(Operation operation, Operand left, Operand right, double result) {
+    if (m_fault) return {};
     if (std::isinf(result)) return Fail(CalculationFault::Overflow);
     // Only a non-finite given can get here: 0 * inf and the like.
     if (std::isnan(result)) return Fail(CalculationFault::InvalidArgument);
-    return result;
+    if (!m_record) return {Source::Step, 0, result};
+    auto& steps = m_record->computed.at(m_computed).steps;
+    steps.push_back({operation, left, right, result});
+    return {Source::Step, static_cast<int>(steps.size()) - 1, result};
   }
 
-  double Fail(CalculationFault fault) {
+  Operand Fail(CalculationFault fault) {
     m_fault = fault;
-    return 0.0;
+    return {};
   }
 
+  WorkedSolution* m_record;
+  std::size_t m_computed = 0;
   std::optional<CalculationFault> m_fault;
 };
 
-}  // namespace
+Operand Named(Quantity q) { return {Source::Quantity, static_cast<int>(q), 0.0}; }
 
-Outcome<CylinderValues> SolveCylinder(VariantIndex variant, double first, double second) {
-  constexpr double Pi = PiLiteral;
-  constexpr double TwoPi = TwoPiLiteral;
+// The one calculation behind SolveCylinder and SolveCylinderSteps.
+Outcome<CylinderValues> Solve(VariantIndex variant, double first, double second,
+                              WorkedSolution* record) {
+  constexpr Operand Pi{Source::Pi, 0, PiLiteral};
+  constexpr Operand TwoPi{Source::TwoPi, 0, TwoPiLiteral};
 
-  Evaluation e;
-  CylinderValues c;
+  Evaluation e(record);
+  Operand R = Named(Quantity::R), H = Named(Quantity::H), S = Named(Quantity::S),
+          V = Named(Quantity::V);
   // Every formula keeps its grouping; each nested call is one operation, so
   // the order of evaluation is fixed by the nesting.
   switch (variant) {
     case 0:
-      c.R = first, c.H = second;
-      c.S = e.Mul(e.Mul(TwoPi, c.R), c.H);
-      c.V = e.Mul(e.Mul(e.Mul(Pi, c.R), c.R), c.H);
+      R.value = first, H.value = second;
+      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
+      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
       break;
     case 1:
-      c.R = first, c.V = second;
-      c.H = e.Div(c.V, e.Mul(e.Mul(Pi, c.R), c.R));
-      c.S = e.Mul(e.Mul(TwoPi, c.R), c.H);
+      R.value = first, V.value = second;
+      e.Let(H, e.Div(V, e.Mul(e.Mul(Pi, R), R)));
+      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
       break;
     case 2:
-      c.H = first, c.V = second;
-      c.R = e.Sqrt(e.Div(c.V, e.Mul(Pi, c.H)));
-      c.S = e.Mul(e.Mul(TwoPi, c.R), c.H);
+      H.value = first, V.value = second;
+      e.Let(R, e.Sqrt(e.Div(V, e.Mul(Pi, H))));
+      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
       break;
     case 3:
-      c.H = first, c.S = second;
-      c.R = e.Div(c.S, e.Mul(TwoPi, c.H));
-      c.V = e.Mul(e.Mul(e.Mul(Pi, c.R), c.R), c.H);
+      H.value = first, S.value = second;
+      e.Let(R, e.Div(S, e.Mul(TwoPi, H)));
+      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
       break;
     case 4:
-      c.R = first, c.S = second;
-      c.H = e.Div(c.S, e.Mul(TwoPi, c.R));
-      c.V = e.Mul(e.Mul(e.Mul(Pi, c.R), c.R), c.H);
+      R.value = first, S.value = second;
+      e.Let(H, e.Div(S, e.Mul(TwoPi, R)));
+      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
       break;
     case 5:
-      c.S = first, c.V = second;
-      c.R = e.Div(e.Add(c.V, c.V), c.S);
-      c.H = e.Div(c.S, e.Mul(TwoPi, c.R));
+      S.value = first, V.value = second;
+      e.Let(R, e.Div(e.Add(V, V), S));
+      e.Let(H, e.Div(S, e.Mul(TwoPi, R)));
       break;
     default:
       // The form only ever passes a variant of its option group.
@@ -111,7 +134,21 @@ Outcome<CylinderValues> SolveCylinder(VariantIndex variant, double first, double
       return CalculationFault::InvalidArgument;
   }
   if (e.fault()) return *e.fault();
-  return c;
+  return CylinderValues{R.value, H.value, S.value, V.value};
+}
+
+}  // namespace
+
+Outcome<CylinderValues> SolveCylinder(VariantIndex variant, double first, double second) {
+  return Solve(variant, first, second, nullptr);
+}
+
+Outcome<WorkedSolution> SolveCylinderSteps(VariantIndex variant, double first, double second) {
+  WorkedSolution worked;
+  const Outcome<CylinderValues> values = Solve(variant, first, second, &worked);
+  if (!values) return values.fault();
+  worked.values = values.value();
+  return worked;
 }
 
 }  // namespace velmira

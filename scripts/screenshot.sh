@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: starts Велмира in a private X server (Xvfb),
 # types the typical example (Вариант 2, R = 1, V = 10), calculates, and writes
-# the window, without any frame, as a PNG.
+# the window, without any frame, as a PNG; then the same for the window
+# "Решение" (F1), as solution.png beside it.
 # Usage: scripts/screenshot.sh [path/to/velmira [out.png]]
 # Without a program it builds the release one, as `make run` does.
 # Needs the packages of `scripts/install-deps.sh test`.
@@ -24,3 +25,6 @@ mkdir -p "$(dirname "$out")"
 "$root/tests/e2e/run_e2e.sh" "$program" readme_example \
   --publisher-url="$url" --save-screenshot="$out"
 echo "wrote $out"
+"$root/tests/e2e/run_e2e.sh" "$program" solution_picture \
+  --publisher-url="$url" --save-screenshot="$(dirname "$out")/solution.png"
+echo "wrote $(dirname "$out")/solution.png"

@@ -16,6 +16,7 @@ void FormLogic::OnLoad() {
 void FormLogic::OnOptionClick(int option) {
   if (!IsVariant(option)) return;
   m_currentVariant = static_cast<std::int16_t>(option);
+  m_last.reset();
   for (int cell = 0; cell < kCellCount; ++cell) {
     EmptyCell(cell);
     m_view.SetCellLocked(cell, true);
@@ -36,6 +37,7 @@ void FormLogic::OnCommandClick(int command) {
 void FormLogic::Calculate() {
   const VariantIndex variant = m_currentVariant;
   const auto given = GivenQuantities(variant);
+  m_last.reset();
 
   // A fault in either reading or in the solver leaves every cell as it is.
   const Outcome<double> first = ReadGiven(CellIndex(variant, given[0]));
@@ -57,9 +59,11 @@ void FormLogic::Calculate() {
     const auto quantity = static_cast<Quantity>(q);
     WriteResult(CellIndex(variant, quantity), solved.value()[quantity]);
   }
+  m_last = Calculation{variant, first.value(), second.value()};
 }
 
 void FormLogic::ClearCells() {
+  m_last.reset();
   for (int cell = 0; cell < kCellCount; ++cell) EmptyCell(cell);
 }
 

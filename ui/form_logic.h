@@ -17,6 +17,13 @@ namespace velmira {
 
 enum class Command : int { Calculate = 0, Clear = 1 };
 
+// The givens of a calculation that succeeded, as they were read from the cells.
+struct Calculation {
+  VariantIndex variant = 0;
+  double first = 0.0;
+  double second = 0.0;
+};
+
 class FormLogic {
  public:
   FormLogic(FormView& view, NumberFormat format);
@@ -29,6 +36,10 @@ class FormLogic {
   void OnCommandClick(int command);
 
   std::int16_t CurrentVariant() const { return m_currentVariant; }
+  // Nothing before the first calculation, and after a fault, a clear or a
+  // change of variant: what the grid shows then is no calculation's result.
+  const std::optional<Calculation>& LastCalculation() const { return m_last; }
+  const NumberFormat& Format() const { return m_format; }
 
  private:
   void Calculate();
@@ -50,6 +61,7 @@ class FormLogic {
   NumberFormat m_format;
   std::int16_t m_currentVariant = 0;
   std::array<std::optional<Written>, kCellCount> m_written;
+  std::optional<Calculation> m_last;
 };
 
 }  // namespace velmira

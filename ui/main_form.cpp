@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
@@ -25,6 +26,8 @@
 #include "ui/colour_button.h"
 #include "ui/fit_font.h"
 #include "ui/layout.h"
+#include "ui/solution_text.h"
+#include "ui/solution_window.h"
 #include "ui/texts.h"
 #include "ui/value_cell.h"
 #include "velmira/publisher.h"
@@ -176,6 +179,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     Option1Click(index);
   });
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+          &MainForm::ShowSolution);
 }
 
 MainForm::~MainForm() = default;
@@ -249,10 +254,6 @@ QString MainForm::RowText(int cell) const {
   return RowClipboardText(row);
 }
 
-void MainForm::ShowSolution() {
-  // The window that shows how the row was solved plugs in here.
-}
-
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToColor(kFormBack));
@@ -271,7 +272,27 @@ void MainForm::SetIcon() {
   QApplication::setWindowIcon(icon);
 }
 
-void MainForm::Option1Click(int index) { m_logic.OnOptionClick(index); }
+void MainForm::ShowSolution() {
+  if (!m_solution) m_solution = new SolutionWindow(this);
+  RefreshSolution();
+  m_solution->show();
+  m_solution->raise();
+  m_solution->activateWindow();
+}
+
+void MainForm::RefreshSolution() {
+  // An open solution follows the grid: a new result, or what to do instead.
+  if (!m_solution) return;
+  const auto& last = m_logic.LastCalculation();
+  m_solution->ShowLines(
+      last ? WorkedSolutionLines(last->variant, last->first, last->second, m_logic.Format())
+           : NoSolutionLines());
+}
+
+void MainForm::Option1Click(int index) {
+  m_logic.OnOptionClick(index);
+  RefreshSolution();
+}
 
 void MainForm::Option1Toggled(int index, bool checked) {
   if (!checked) return;
@@ -283,7 +304,10 @@ void MainForm::Option1Toggled(int index, bool checked) {
       this, [this] { m_toggledOption = -1; }, Qt::QueuedConnection);
 }
 
-void MainForm::Command1Click(int index) { m_logic.OnCommandClick(index); }
+void MainForm::Command1Click(int index) {
+  m_logic.OnCommandClick(index);
+  RefreshSolution();
+}
 
 void MainForm::Text2ReturnPressed(int index) {
   // Only a cell the user can type into calculates; a locked one refuses.

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace velmira {
 
+class SolutionWindow;
+
 // The caption: the publisher's web address and two blanks before the title,
 // or the title alone when there is no address.
 QString WindowCaption(const QString& publisherUrl);
@@ -47,11 +49,11 @@ class MainForm : public QWidget, public FormView {
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
 
-  // Opens the window that shows how the selected variant was solved; every
-  // cell's menu offers it.
-  void ShowSolution();
-
   const FormLogic& Logic() const { return m_logic; }
+
+  // Opens the window "Решение" for the last calculation (F1, and every
+  // cell's menu); it is made on first use, so that start-up does not pay for it.
+  void ShowSolution();
 
   // The control arrays, indexed as in the layout tables.
   QLabel* label1(int index) const { return Label1.at(index); }
@@ -73,6 +75,7 @@ class MainForm : public QWidget, public FormView {
   void SetIcon();
   void ShowCellMenu(int cell, const QPoint& globalPos);
   QString RowText(int cell) const;  // the four quantities of the cell's row
+  void RefreshSolution();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -84,6 +87,8 @@ class MainForm : public QWidget, public FormView {
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   int m_toggledOption = -1;           // toggled by the click being handled now
   bool m_iconRequested = false;       // set after the first frame
+  // Made when first shown.
+  SolutionWindow* m_solution = nullptr;
 
   FormLogic m_logic;
 };

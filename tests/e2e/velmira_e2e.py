@@ -26,6 +26,8 @@ from e2e_session import (Failure, Session, install_deadline, log,  # noqa: E402
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
+SOLUTION_TITLE = "Решение"
+SOLUTION_TEXT = "Решение стъпка по стъпка"
 CALCULATE = "Изчисли"
 CLEAR = "Изчисти"
 QUANTITIES = "RHSV"
@@ -662,6 +664,56 @@ def scenario_readme_example(s, form, save_to):
     log(f"wrote {save_to}")
 
 
+def open_solution(s):
+    """Presses F1 in the main window and returns the window "Решение"."""
+    s.focus_window(s.window_id)
+    s.key("F1")
+    return s.wait_until(f"a window titled {SOLUTION_TITLE!r}",
+                        lambda: s.top_level(SOLUTION_TITLE), 10)
+
+
+def solution_lines(s, window):
+    # Read-only rich text is static text to Qt's accessibility: a "label".
+    text = s.find(LABEL_ROLES + CELL_ROLES, SOLUTION_TEXT, root=window)
+    return s.text_of(text).split("\n")
+
+
+def scenario_solution(s, form):
+    """X only, for the F1 key: F1 opens the worked solution of the row just
+    computed, as text a screen reader reads; Escape closes it; without a
+    result it says what to do."""
+    window = open_solution(s)
+    lines = solution_lines(s, window)
+    if not any("Изчисли" in line for line in lines):
+        raise Failure(f"before any calculation the window should say what to do; it reads {lines!r}")
+    s.focus_window(s.x_window_of(SOLUTION_TITLE))
+    s.key("Escape")
+    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+    form.calculate(*CALCULATIONS[1])
+    lines = solution_lines(s, open_solution(s))
+    for line in ("H = V ÷ (π · R · R)", "= 10 ÷ (3.14159265358979 · 1 · 1)",
+                 "= 3.18309886183791", "H ≈ 3.183", "S = 20.000"):
+        if line not in lines:
+            raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
+    s.focus_window(s.x_window_of(SOLUTION_TITLE))
+    s.key("Escape")
+    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+
+def scenario_solution_picture(s, form, save_to):
+    """The README's picture of the window "Решение" for Вариант 2, R = 1, V = 10."""
+    form.calculate(*CALCULATIONS[1])
+    open_solution(s)
+    s.move_pointer_away()
+    window_id = s.x_window_of(SOLUTION_TITLE)
+    time.sleep(1)  # the first frame of a new window
+    subprocess.run(["import", "-silent", "-window", str(window_id), "-strip",
+                    "-define", "png:exclude-chunk=date,time", "png:" + save_to],
+                   check=True, timeout=30)
+    log(f"wrote {save_to}")
+
+
 # name: (function, extra environment, display servers, Weston settings).
 # Scenarios for real keys run under X alone; the window manager joins the
 # basic ones.
@@ -681,13 +733,15 @@ SCENARIOS = {
     "x_input": (scenario_x_input, {}, X_ONLY, {}),
     "fault_keys": (scenario_fault_keys, {}, X_ONLY, {}),
     "enter": (scenario_enter, {}, X_ONLY, {}),
+    "solution": (scenario_solution, {}, X_ONLY, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.
     "hidpi": (scenario_hidpi, {"WAYLAND_DEBUG": "client", "QT_WAYLAND_DISABLE_WINDOWDECORATION": "1"},
               ("wayland",), {"scale": 2, "screenshots": True}),
-    # Not a test: scripts/screenshot.sh runs it with --save-screenshot.
+    # Not tests: scripts/screenshot.sh runs them with --save-screenshot.
     "readme_example": (scenario_readme_example, {}, X_ONLY, {}),
+    "solution_picture": (scenario_solution_picture, {}, X_ONLY, {}),
 }
 TOOLS = {
     "x11": ["Xvfb", "xdotool", "import"],
@@ -729,9 +783,9 @@ def main():
         print(f"missing: {' '.join(missing)}; scripts/install-deps.sh test installs them",
               file=sys.stderr)
         return 1
-    if args.scenario == "readme_example":
+    if args.scenario in ("readme_example", "solution_picture"):
         if not args.save_screenshot:
-            parser.error("readme_example needs --save-screenshot")
+            parser.error(f"{args.scenario} needs --save-screenshot")
         scenario = run
         run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
     install_deadline(args.budget * args.time_scale)

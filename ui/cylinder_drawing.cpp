@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/cylinder_drawing.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "ui/layout.h"
+#include "ui/solution_texts.h"
+
+namespace velmira {
+namespace {
+
+// The drawing is laid out in a box of its own units and scaled to the widget.
+constexpr double kBoxWidth = 220.0;
+constexpr double kBoxHeight = 270.0;
+
+constexpr double kCentreX = 100.0;
+constexpr double kRadiusX = 62.0;  // the base seen at a slant: an ellipse
+constexpr double kRadiusY = 22.0;
+constexpr double kTopY = 45.0;
+constexpr double kBottomY = 225.0;
+
+const QColor kInk(20, 20, 60);
+const QColor kSurfaceLight(200, 225, 255);
+const QColor kSurfaceDark(90, 140, 210);
+const QColor kBaseFill(235, 242, 255);
+const QColor kMark(170, 30, 30);
+
+QRectF Base(double centreY) {
+  return {kCentreX - kRadiusX, centreY - kRadiusY, 2 * kRadiusX, 2 * kRadiusY};
+}
+
+void Arrowhead(QPainterPath& path, QPointF tip, double dy) {
+  path.moveTo(tip + QPointF(-4, dy));
+  path.lineTo(tip);
+  path.lineTo(tip + QPointF(4, dy));
+}
+
+QFont SymbolFont(double size) {
+  QFont font(QString::fromUtf8(kFontFamily));
+  font.setPixelSize(static_cast<int>(size));
+  font.setItalic(true);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+CylinderDrawing::CylinderDrawing(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QString::fromUtf8(kDrawingName));
+  setAccessibleDescription(QString::fromUtf8(kDrawingDescription));
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize CylinderDrawing::sizeHint() const {
+  return QSize(static_cast<int>(kBoxWidth), static_cast<int>(kBoxHeight));
+}
+
+QSize CylinderDrawing::minimumSizeHint() const { return sizeHint() * 0.6; }
+
+int CylinderDrawing::heightForWidth(int width) const {
+  return static_cast<int>(width * kBoxHeight / kBoxWidth);
+}
+
+void CylinderDrawing::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), Qt::white);
+
+  // Keep the proportions and centre the box in whatever space there is.
+  const double scale = std::min(width() / kBoxWidth, height() / kBoxHeight);
+  p.translate((width() - kBoxWidth * scale) / 2, (height() - kBoxHeight * scale) / 2);
+  p.scale(scale, scale);
+
+  const QRectF top = Base(kTopY);
+  const QRectF bottom = Base(kBottomY);
+  const double left = kCentreX - kRadiusX;
+  const double right = kCentreX + kRadiusX;
+
+  // The lateral surface: down the left side, along the front of the bottom
+  // base, up the right side and back along the front of the top base.
+  QPainterPath lateral;
+  lateral.moveTo(left, kTopY);
+  lateral.lineTo(left, kBottomY);
+  lateral.arcTo(bottom, 180, 180);
+  lateral.lineTo(right, kTopY);
+  lateral.arcTo(top, 0, -180);
+  lateral.closeSubpath();
+  QLinearGradient shade(left, 0, right, 0);
+  shade.setColorAt(0.0, kSurfaceDark);
+  shade.setColorAt(0.35, kSurfaceLight);
+  shade.setColorAt(1.0, kSurfaceDark);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade);
+  p.drawPath(lateral);
+
+  // The hidden back of the bottom base, dashed.
+  QPen hidden(kInk, 1.2, Qt::DashLine);
+  p.setPen(hidden);
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(bottom, 0, 180 * 16);
+
+  // The outline: both sides, the front of the bottom base, the whole top.
+  QPen ink(kInk, 2.0);
+  ink.setJoinStyle(Qt::RoundJoin);
+  p.setPen(ink);
+  QPainterPath outline;
+  outline.moveTo(left, kTopY);
+  outline.lineTo(left, kBottomY);
+  outline.arcTo(bottom, 180, 180);
+  outline.lineTo(right, kTopY);
+  p.drawPath(outline);
+  p.setBrush(kBaseFill);
+  p.drawEllipse(top);
+
+  // The axis, dashed, from the centre of the top base to that of the bottom.
+  p.setPen(QPen(kInk, 1.0, Qt::DashDotLine));
+  p.drawLine(QPointF(kCentreX, kTopY), QPointF(kCentreX, kBottomY));
+
+  // R: the radius of the top base, from its centre to its rim.
+  p.setPen(QPen(kMark, 2.0));
+  p.drawLine(QPointF(kCentreX, kTopY), QPointF(right, kTopY));
+  p.setBrush(kMark);
+  p.drawEllipse(QPointF(kCentreX, kTopY), 2.5, 2.5);
+  p.drawEllipse(QPointF(right, kTopY), 2.5, 2.5);
+
+  // H: a dimension line beside the cylinder, with arrowheads at both bases.
+  const double dimensionX = right + 22;
+  p.setPen(QPen(kInk, 0.8));
+  p.drawLine(QPointF(right + 4, kTopY), QPointF(dimensionX + 6, kTopY));
+  p.drawLine(QPointF(right + 4, kBottomY), QPointF(dimensionX + 6, kBottomY));
+  QPainterPath height;
+  height.moveTo(dimensionX, kTopY);
+  height.lineTo(dimensionX, kBottomY);
+  Arrowhead(height, QPointF(dimensionX, kTopY), 8);
+  Arrowhead(height, QPointF(dimensionX, kBottomY), -8);
+  p.setPen(QPen(kMark, 1.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(height);
+
+  // S: a leader from the label to the lateral surface.
+  p.setPen(QPen(kInk, 0.8));
+  p.drawLine(QPointF(18, 170), QPointF(left + 14, 150));
+  p.setBrush(kInk);
+  p.drawEllipse(QPointF(left + 14, 150), 2.0, 2.0);
+
+  p.setPen(kMark);
+  p.setFont(SymbolFont(20));
+  const auto label = [&p](QPointF centre, const char* text) {
+    const QRectF box(centre.x() - 15, centre.y() - 13, 30, 26);
+    p.drawText(box, Qt::AlignCenter, QString::fromUtf8(text));
+  };
+  label({(kCentreX + right) / 2, kTopY + 11}, kQuantitySymbols[0]);
+  label({dimensionX + 14, (kTopY + kBottomY) / 2}, kQuantitySymbols[1]);
+  label({12, 182}, kQuantitySymbols[2]);
+  p.setFont(SymbolFont(28));
+  p.setPen(kInk);
+  label({kCentreX + 22, (kTopY + kBottomY) / 2 + 10}, kQuantitySymbols[3]);
+}
+
+}  // namespace velmira

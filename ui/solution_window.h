@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window "Решение": the worked solution of the last calculation beside a
+// drawing of the cylinder and its two base formulas. The main window makes it
+// on first use and fills it each time it is shown.
+
+#include <QDialog>
+#include <vector>
+
+#include "ui/solution_text.h"
+
+class QTextBrowser;
+
+namespace velmira {
+
+class SolutionWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit SolutionWindow(QWidget* parent = nullptr);
+
+  void ShowLines(const std::vector<SolutionLine>& lines);
+
+  QTextBrowser* solutionText() const { return m_text; }
+
+ private:
+  QTextBrowser* m_text = nullptr;
+};
+
+// A line as rich text: the root's bar as an overline over what it covers.
+QString LineHtml(const SolutionLine& line);
+
+}  // namespace velmira
