@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "ui/colour_button.h"
+#include "ui/keypad_period.h"
 #include "ui/layout.h"
+#include "ui/notice_balloon.h"
 #include "ui/texts.h"
 
 #ifndef VELMIRA_PUBLISHER_URL
@@ -100,6 +102,7 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   }
   Option1[0]->setChecked(true);
 
+  auto* keypadPeriod = new KeypadPeriod(this);
   QFont cellFont = WindowFont();
   cellFont.setWeight(QFont::Bold);
   for (int cell = 0; cell < kCellCount; ++cell) {
@@ -116,6 +119,12 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
       const QString formula = Utf8(ResultFormula(cell));
       text->setAccessibleDescription(formula);
       text->setToolTip(formula);
+    } else {
+      text->setAccessibleDescription(Utf8(kDecimalPeriodRule));
+      text->setToolTip(Utf8(kDecimalPeriodRule));
+      text->installEventFilter(keypadPeriod);
+      // The user's own change answers a note about the cell.
+      connect(text, &QLineEdit::textEdited, this, [this, cell] { ForgetCommaNote(cell); });
     }
     connect(text, &QLineEdit::returnPressed, this, [this, cell] { Text2ReturnPressed(cell); });
     tabOrder.emplace_back(CellTabIndex(cell), text);
@@ -160,6 +169,9 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   }
   description->setFocus();
 
+  // Over the grid, never over the buttons; made last so that it lies on top.
+  m_commaNotice = new NoticeBalloon(this);
+
   connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
 }
@@ -174,6 +186,7 @@ void MainForm::SetCellText(int cell, std::string_view text) {
   QLineEdit* edit = Text2.at(cell);
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   edit->setText(shown);
+  ForgetCommaNote(cell);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
   // A disabled result cell cannot be scrolled: its tooltip has all of it.
@@ -199,7 +212,53 @@ void MainForm::ReportFault(CalculationFault fault) {
   }
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
+  // Modality stops clicks, not an assistive tool's press of a button.
+  m_reporting = true;
   m_faultBox->exec();
+  m_reporting = false;
+}
+
+void MainForm::NoteDecimalComma(int cell, std::string_view readAs) {
+  const QString line =
+      Utf8(kDecimalCommaRead)
+          .arg(Utf8(kQuantityNames[cell % kQuantityCount]),
+               QString::fromUtf8(readAs.data(), static_cast<qsizetype>(readAs.size())));
+  m_commaNotes.at(cell) = line;
+  QLineEdit* edit = Text2.at(cell);
+  const QString rule = Utf8(kDecimalPeriodRule);
+  edit->setToolTip(line + QLatin1Char('\n') + rule);
+  // A screen reader finds the note with the cell, after the balloon is gone.
+  edit->setAccessibleDescription(line + QLatin1Char(' ') + rule);
+  ShowCommaNotes();
+}
+
+QLabel* MainForm::commaNotice() const { return m_commaNotice; }
+
+void MainForm::ForgetCommaNote(int cell) {
+  if (m_commaNotes.at(cell).isEmpty()) return;
+  m_commaNotes.at(cell).clear();
+  QLineEdit* edit = Text2.at(cell);
+  edit->setToolTip(Utf8(kDecimalPeriodRule));
+  edit->setAccessibleDescription(Utf8(kDecimalPeriodRule));
+  ShowCommaNotes();
+}
+
+void MainForm::ShowCommaNotes() {
+  QStringList lines;
+  for (const QString& line : m_commaNotes) {
+    if (!line.isEmpty()) lines << line;
+  }
+  if (lines.isEmpty()) {
+    m_commaNotice->hide();
+    return;
+  }
+  lines << Utf8(kDecimalPeriodRule);
+  // The other rows are empty while this one is open: the note may cover them.
+  const int variant = m_logic.CurrentVariant();
+  const QRect row = Text2[CellIndex(variant, Quantity::R)]->geometry().united(
+      Text2[CellIndex(variant, Quantity::V)]->geometry());
+  const QRect grid = Text2.front()->geometry().united(Text2.back()->geometry());
+  m_commaNotice->ShowBy(row, grid, lines.join(QLatin1Char('\n')));
 }
 
 void MainForm::paintEvent(QPaintEvent*) {
@@ -220,9 +279,19 @@ void MainForm::SetIcon() {
   QApplication::setWindowIcon(icon);
 }
 
-void MainForm::Option1Click(int index) { m_logic.OnOptionClick(index); }
+void MainForm::Option1Click(int index) {
+  if (Reporting()) {
+    // The press is refused; the checked option stays the variant's.
+    Option1.at(m_logic.CurrentVariant())->setChecked(true);
+    return;
+  }
+  m_logic.OnOptionClick(index);
+}
 
-void MainForm::Command1Click(int index) { m_logic.OnCommandClick(index); }
+void MainForm::Command1Click(int index) {
+  if (Reporting()) return;
+  m_logic.OnCommandClick(index);
+}
 
 void MainForm::Text2ReturnPressed(int index) {
   // Only a cell the user can type into calculates; a locked one refuses.

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace velmira {
 
+class NoticeBalloon;
+
 // The caption: the publisher's web address and two blanks before the title,
 // or the title alone when there is no address.
 QString WindowCaption(const QString& publisherUrl);
@@ -46,6 +48,7 @@ class MainForm : public QWidget, public FormView {
   void SetCellLocked(int cell, bool locked) override;
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
+  void NoteDecimalComma(int cell, std::string_view readAs) override;
 
   const FormLogic& Logic() const { return m_logic; }
 
@@ -55,6 +58,8 @@ class MainForm : public QWidget, public FormView {
   QLineEdit* text2(int index) const { return Text2.at(index); }
   QPushButton* command1(int index) const { return Command1.at(index); }
   QPlainTextEdit* text1() const { return Text1[0]; }
+  // The note about numbers typed with a decimal comma; hidden when there is none.
+  QLabel* commaNotice() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +70,10 @@ class MainForm : public QWidget, public FormView {
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
   void SetIcon();
+  // The message box runs an event loop of its own; no handler runs under it.
+  bool Reporting() const { return m_reporting; }
+  void ForgetCommaNote(int cell);
+  void ShowCommaNotes();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -74,7 +83,10 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
-  bool m_iconRequested = false;       // set after the first frame
+  bool m_reporting = false;           // while the box is open
+  NoticeBalloon* m_commaNotice = nullptr;
+  std::array<QString, kCellCount> m_commaNotes;  // one line per noted cell
+  bool m_iconRequested = false;                  // set after the first frame
 
   FormLogic m_logic;
 };
