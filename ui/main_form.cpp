@@ -173,6 +173,19 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   m_commaNotice = new NoticeBalloon(this);
 
   connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
+  // An assistive tool toggles an option without clicking it. A click
+  // toggles first and has selected the variant by the time this runs.
+  connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (!checked) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, index] {
+          if (Option1.at(index)->isChecked() && index != m_logic.CurrentVariant()) {
+            Option1Click(index);
+          }
+        },
+        Qt::QueuedConnection);
+  });
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
 }
 
@@ -219,12 +232,13 @@ void MainForm::ReportFault(CalculationFault fault) {
 }
 
 void MainForm::NoteDecimalComma(int cell, std::string_view readAs) {
-  const QString line =
-      Utf8(kDecimalCommaRead)
+  const QString value =
+      Utf8(kReadValue)
           .arg(Utf8(kQuantityNames[cell % kQuantityCount]),
                QString::fromUtf8(readAs.data(), static_cast<qsizetype>(readAs.size())));
-  m_commaNotes.at(cell) = line;
+  m_commaNotes.at(cell) = value;
   QLineEdit* edit = Text2.at(cell);
+  const QString line = Utf8(kDecimalCommaRead).arg(value);
   const QString rule = Utf8(kDecimalPeriodRule);
   edit->setToolTip(line + QLatin1Char('\n') + rule);
   // A screen reader finds the note with the cell, after the balloon is gone.
@@ -244,21 +258,25 @@ void MainForm::ForgetCommaNote(int cell) {
 }
 
 void MainForm::ShowCommaNotes() {
-  QStringList lines;
-  for (const QString& line : m_commaNotes) {
-    if (!line.isEmpty()) lines << line;
+  QStringList values;
+  for (const QString& value : m_commaNotes) {
+    if (!value.isEmpty()) values << value;
   }
-  if (lines.isEmpty()) {
+  if (values.isEmpty()) {
     m_commaNotice->hide();
     return;
   }
-  lines << Utf8(kDecimalPeriodRule);
+  const QString text = Utf8(kDecimalCommaRead).arg(values.join(Utf8(kReadValueSeparator))) +
+                       QLatin1Char('\n') + Utf8(kDecimalPeriodRule);
   // The other rows are empty while this one is open: the note may cover them.
   const int variant = m_logic.CurrentVariant();
-  const QRect row = Text2[CellIndex(variant, Quantity::R)]->geometry().united(
-      Text2[CellIndex(variant, Quantity::V)]->geometry());
+  // The options' right edge overlaps the grid's first column by a pixel.
+  const QRect row = Text2[CellIndex(variant, Quantity::R)]
+                        ->geometry()
+                        .united(Text2[CellIndex(variant, Quantity::V)]->geometry())
+                        .adjusted(1, 0, 0, 0);
   const QRect grid = Text2.front()->geometry().united(Text2.back()->geometry());
-  m_commaNotice->ShowBy(row, grid, lines.join(QLatin1Char('\n')));
+  m_commaNotice->ShowBy(row, grid, text);
 }
 
 void MainForm::paintEvent(QPaintEvent*) {

@@ -85,7 +85,7 @@ class MainForm : public QWidget, public FormView {
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   bool m_reporting = false;           // while the box is open
   NoticeBalloon* m_commaNotice = nullptr;
-  std::array<QString, kCellCount> m_commaNotes;  // one line per noted cell
+  std::array<QString, kCellCount> m_commaNotes;  // "R = 2.000" for a noted cell
   bool m_iconRequested = false;                  // set after the first frame
 
   FormLogic m_logic;

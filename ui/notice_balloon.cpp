@@ -26,9 +26,14 @@ void NoticeBalloon::ShowBy(const QRect& row, const QRect& area, const QString& t
   setText(text);
   setAccessibleName(text);
   const int height = heightForWidth(row.width());
-  const int roomBelow = area.bottom() - row.bottom();
-  const int roomAbove = row.top() - area.top();
-  const bool below = height <= roomBelow || (height > roomAbove && roomBelow >= roomAbove);
+  const QRect window = parentWidget()->rect();
+  const auto fitsBelow = [&](const QRect& limits) {
+    return row.bottom() + height <= limits.bottom();
+  };
+  const auto fitsAbove = [&](const QRect& limits) { return row.top() - height >= limits.top(); };
+  // Inside the area where it can, else anywhere in the window.
+  const bool below =
+      fitsBelow(area) || (!fitsAbove(area) && (fitsBelow(window) || !fitsAbove(window)));
   setGeometry(row.left(), below ? row.bottom() + 1 : row.top() - height, row.width(), height);
   raise();
   show();

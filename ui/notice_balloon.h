@@ -12,7 +12,7 @@ class NoticeBalloon : public QLabel {
   explicit NoticeBalloon(QWidget* parent);
 
   // Shows `text` as wide as `row`, below it where it fits inside `area`,
-  // else above it where it fits, else on the roomier side; and tells
+  // else above it there, else below or above it in the parent; and tells
   // assistive technology.
   void ShowBy(const QRect& row, const QRect& area, const QString& text);
 

@@ -43,11 +43,12 @@ inline constexpr const char* kDescriptionLines[] = {
 const char* ResultFormula(int cell);
 
 // Given cells say how typed numbers are read; a given read only up to a
-// comma gets a note: %1 is the quantity's name, %2 the number as shown.
+// comma gets a note: %1 lists what was read, as "R = 2.000" joined by ", ".
 inline constexpr char kDecimalPeriodRule[] =
     "Десетичният разделител при въвеждане е точка, например 2.5.";
-inline constexpr char kDecimalCommaRead[] =
-    "Въведеното число за %1 е прочетено като %2: запетаята слага край на числото.";
+inline constexpr char kDecimalCommaRead[] = "Прочетено е %1: запетаята слага край на числото.";
+inline constexpr char kReadValue[] = "%1 = %2";
+inline constexpr char kReadValueSeparator[] = ", ";
 
 // The fault report, in words a pupil understands, with what to check.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";
