@@ -358,6 +358,15 @@ TEST_F(NoticeTest, GivensOfTheSameSignComputeUnderTheRoot) {
   EXPECT_EQ(Row(2), (QStringList{"1.262", "-2.000", "-15.853", "-10.000"}));
 }
 
+TEST_F(NoticeTest, AnAssistiveToggleOfAnOptionSelectsItsVariant) {
+  Type(0, QStringLiteral("5"));
+  Press(form.option1(2));  // toggles the option without a click
+  EXPECT_EQ(form.Logic().CurrentVariant(), 2);
+  EXPECT_EQ(form.text2(0)->text(), QString());
+  EXPECT_TRUE(form.text2(0)->isReadOnly());
+  EXPECT_FALSE(form.text2(9)->isReadOnly());
+}
+
 TEST_F(NoticeTest, NoPressRunsAHandlerUnderTheFaultBox) {
   Givens(0, QStringLiteral("1e400"), QStringLiteral("3"));
   QStringList under;
