@@ -127,6 +127,7 @@ TEST_F(NoticeTest, KeypadDecimalKeyTypesAPeriodUnderEveryLayout) {
       {"keypad decimal typing a period", Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier,
        "2.5"},
       {"the comma key stays a comma", Qt::Key_Comma, QStringLiteral(","), Qt::NoModifier, "2,5"},
+      {"other keypad keys type as ever", Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier, "275"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -396,8 +397,8 @@ TEST_F(NoticeTest, NoPressRunsAHandlerUnderTheFaultBox) {
   EXPECT_EQ(form.Logic().CurrentVariant(), 0);
   EXPECT_EQ(form.findChildren<QMessageBox*>().size(), 1);
 
-  // Once the box is closed, the same press works.
-  Press(form.command1(0));
+  // Once the box is closed, the same press works (and a stray box is closed).
+  EXPECT_FALSE(WithFaultBox([this] { Press(form.command1(0)); }).shown);
   EXPECT_EQ(Row(0), (QStringList{"2.000", "3.000", "37.699", "37.699"}));
 }
 
