@@ -114,14 +114,13 @@ struct CommaCase {
   bool stops;
 };
 
+// Blanks are dropped as in reading; a sign with no digits before the comma
+// reads as 0; an exponent letter, not the comma, ends "2e,5".
 const CommaCase kCommaCases[] = {
-    {"2,5", true},    {"2.5", false},       {"12abc", false},  {"2 , 5", true},  // blanks are
-                                                                                 // dropped
-    {"-,5", true},  // no digits before the comma: reads as 0
-    {",5", true},     {"10,000.000", true}, {"1.234,5", true}, {"2.,5", true},  {"2,", false},
-    {"2,x5", false},  {"2,,5", false},      {"2e,5", false},  // the exponent letter ends the
-                                                              // number, not the comma
-    {"abc,5", false}, {"2.5,", false},      {"", false},
+    {"2,5", true},   {"2.5", false},   {"12abc", false},     {"2 , 5", true},
+    {"-,5", true},   {",5", true},     {"10,000.000", true}, {"1.234,5", true},
+    {"2.,5", true},  {"2,", false},    {"2,x5", false},      {"2,,5", false},
+    {"2e,5", false}, {"abc,5", false}, {"2.5,", false},      {"", false},
 };
 
 TEST(StopsAtDecimalComma, OnlyWhereACommaWithADigitEndsTheReading) {
