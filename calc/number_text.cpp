@@ -30,6 +30,8 @@ class NumberScan {
   bool negative() const { return m_negative; }
   std::string_view span() const { return m_text.substr(m_start, m_end - m_start); }
   bool hasGaps() const { return m_gaps; }
+  // Where reading stopped: after the number, or after the sign without one.
+  std::size_t end() const { return m_end; }
   // The number is 0.d1d2... x 10^decimalExponent() with d1 its first nonzero
   // digit; saturated far beyond the double range.
   std::int64_t decimalExponent() const { return m_magnitude + m_exponent; }
@@ -226,6 +228,19 @@ Outcome<double> ReadNumber(std::string_view text) {
     if (!IsDropped(c)) digits.push_back(c);
   }
   return Convert(digits, scan);
+}
+
+bool StopsAtDecimalComma(std::string_view text) {
+  const NumberScan scan(text);
+  std::size_t i = scan.end();
+  const auto skip = [&text](std::size_t at) {
+    while (at < text.size() && IsDropped(text[at])) ++at;
+    return at;
+  };
+  i = skip(i);
+  if (i >= text.size() || text[i] != ',') return false;
+  i = skip(i + 1);
+  return i < text.size() && IsDigit(text[i]);
 }
 
 std::string FormatResult(double value, const NumberFormat& format) {

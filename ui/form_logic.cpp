@@ -37,20 +37,22 @@ void FormLogic::OnCommandClick(int command) {
 void FormLogic::Calculate() {
   const VariantIndex variant = m_currentVariant;
   const auto given = GivenQuantities(variant);
+  const std::array<int, 2> cells = {CellIndex(variant, given[0]), CellIndex(variant, given[1])};
   m_last.reset();
 
   // A fault in either reading or in the solver leaves every cell as it is.
-  const Outcome<double> first = ReadGiven(CellIndex(variant, given[0]));
-  if (!first) {
-    m_view.ReportFault(first.fault());
+  const Given first = ReadGiven(cells[0]);
+  if (!first.value) {
+    m_view.ReportFault(first.value.fault());
     return;
   }
-  const Outcome<double> second = ReadGiven(CellIndex(variant, given[1]));
-  if (!second) {
-    m_view.ReportFault(second.fault());
+  const Given second = ReadGiven(cells[1]);
+  if (!second.value) {
+    m_view.ReportFault(second.value.fault());
     return;
   }
-  const Outcome<CylinderValues> solved = SolveCylinder(variant, first.value(), second.value());
+  const Outcome<CylinderValues> solved =
+      SolveCylinder(variant, first.value.value(), second.value.value());
   if (!solved) {
     m_view.ReportFault(solved.fault());
     return;
@@ -59,7 +61,10 @@ void FormLogic::Calculate() {
     const auto quantity = static_cast<Quantity>(q);
     WriteResult(CellIndex(variant, quantity), solved.value()[quantity]);
   }
-  m_last = Calculation{variant, first.value(), second.value()};
+  m_last = Calculation{variant, first.value.value(), second.value.value()};
+  // After the row is written, so that the note stays with the cell's new text.
+  if (first.decimalComma) m_view.NoteDecimalComma(cells[0], m_written[cells[0]]->text);
+  if (second.decimalComma) m_view.NoteDecimalComma(cells[1], m_written[cells[1]]->text);
 }
 
 void FormLogic::ClearCells() {
@@ -78,12 +83,12 @@ void FormLogic::WriteResult(int cell, double value) {
   m_written[cell] = Written{std::move(text), RoundedToThreeDecimals(value)};
 }
 
-Outcome<double> FormLogic::ReadGiven(int cell) const {
+FormLogic::Given FormLogic::ReadGiven(int cell) const {
   const std::string text = m_view.GetCellText(cell);
   if (const auto& written = m_written[cell]; written && written->text == text) {
-    return written->value;
+    return {written->value};
   }
-  return ReadNumber(text);
+  return {ReadNumber(text), StopsAtDecimalComma(text)};
 }
 
 }  // namespace velmira

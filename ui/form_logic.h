@@ -46,7 +46,12 @@ class FormLogic {
   void ClearCells();
   void EmptyCell(int cell);
   void WriteResult(int cell, double value);
-  Outcome<double> ReadGiven(int cell) const;
+  // A given's value, and whether the user's text stops at a decimal comma.
+  struct Given {
+    Outcome<double> value;
+    bool decimalComma = false;
+  };
+  Given ReadGiven(int cell) const;
 
   // What the program itself last wrote into a cell, and the value that text
   // shows. Display text follows the regional format and cannot always be read

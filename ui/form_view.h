@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the form logic needs of a window: the 24 value cells, the option group
-// and a way to tell the user of a failed calculation. The Qt window
+// and ways to tell the user of a failed calculation and of a misread number. The Qt window
 // implements it; tests implement it in memory.
 
 #include <string>
@@ -22,6 +22,11 @@ class FormView {
   virtual void SetCellLocked(int cell, bool locked) = 0;
   virtual void SelectOption(int option) = 0;
   virtual void ReportFault(CalculationFault fault) = 0;
+  // After a calculation that read a given typed with a decimal comma ("2,5"
+  // reads as 2): tells the user, at that cell and without stopping them,
+  // what the number was read as (`readAs`, in display text) and that typed
+  // numbers take a period.
+  virtual void NoteDecimalComma(int cell, std::string_view readAs) = 0;
 };
 
 }  // namespace velmira

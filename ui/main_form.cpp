@@ -25,7 +25,9 @@
 #include "ui/cell_menu.h"
 #include "ui/colour_button.h"
 #include "ui/fit_font.h"
+#include "ui/keypad_period.h"
 #include "ui/layout.h"
+#include "ui/notice_balloon.h"
 #include "ui/solution_text.h"
 #include "ui/solution_window.h"
 #include "ui/texts.h"
@@ -109,6 +111,7 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   }
   Option1[0]->setChecked(true);
 
+  auto* keypadPeriod = new KeypadPeriod(this);
   QFont cellFont = WindowFont();
   cellFont.setWeight(QFont::Bold);
   for (int cell = 0; cell < kCellCount; ++cell) {
@@ -126,6 +129,12 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
       const QString formula = Utf8(ResultFormula(cell));
       text->setAccessibleDescription(formula);
       text->setToolTip(formula);
+    } else {
+      text->setAccessibleDescription(Utf8(kDecimalPeriodRule));
+      text->setToolTip(Utf8(kDecimalPeriodRule));
+      text->installEventFilter(keypadPeriod);
+      // The user's own change answers a note about the cell.
+      connect(text, &QLineEdit::textEdited, this, [this, cell] { ForgetCommaNote(cell); });
     }
     connect(text, &QLineEdit::returnPressed, this, [this, cell] { Text2ReturnPressed(cell); });
     tabOrder.emplace_back(CellTabIndex(cell), text);
@@ -171,12 +180,22 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   }
   description->setFocus();
 
-  // A click toggles the option and then reports the click; assistive
-  // technologies toggle it alone. Either way the variant follows once.
-  connect(m_optionGroup, &QButtonGroup::idToggled, this, &MainForm::Option1Toggled);
-  connect(m_optionGroup, &QButtonGroup::idClicked, this, [this](int index) {
-    if (index == m_toggledOption) return;
-    Option1Click(index);
+  // Over the grid, never over the buttons; made last so that it lies on top.
+  m_commaNotice = new NoticeBalloon(this);
+
+  connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
+  // An assistive tool toggles an option without clicking it. A click
+  // toggles first and has selected the variant by the time this runs.
+  connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (!checked) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, index] {
+          if (Option1.at(index)->isChecked() && index != m_logic.CurrentVariant()) {
+            Option1Click(index);
+          }
+        },
+        Qt::QueuedConnection);
   });
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -193,6 +212,7 @@ void MainForm::SetCellText(int cell, std::string_view text) {
   QLineEdit* edit = Text2.at(cell);
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   edit->setText(shown);
+  ForgetCommaNote(cell);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
   // A disabled result cell cannot be scrolled: its tooltip and what a screen
@@ -224,7 +244,58 @@ void MainForm::ReportFault(CalculationFault fault) {
   }
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
+  // Modality stops clicks, not an assistive tool's press of a button.
+  m_reporting = true;
   m_faultBox->exec();
+  m_reporting = false;
+}
+
+void MainForm::NoteDecimalComma(int cell, std::string_view readAs) {
+  const QString value =
+      Utf8(kReadValue)
+          .arg(Utf8(kQuantityNames[cell % kQuantityCount]),
+               QString::fromUtf8(readAs.data(), static_cast<qsizetype>(readAs.size())));
+  m_commaNotes.at(cell) = value;
+  QLineEdit* edit = Text2.at(cell);
+  const QString line = Utf8(kDecimalCommaRead).arg(value);
+  const QString rule = Utf8(kDecimalPeriodRule);
+  edit->setToolTip(line + QLatin1Char('\n') + rule);
+  // A screen reader finds the note with the cell, after the balloon is gone.
+  edit->setAccessibleDescription(line + QLatin1Char(' ') + rule);
+  ShowCommaNotes();
+}
+
+QLabel* MainForm::commaNotice() const { return m_commaNotice; }
+
+void MainForm::ForgetCommaNote(int cell) {
+  if (m_commaNotes.at(cell).isEmpty()) return;
+  m_commaNotes.at(cell).clear();
+  QLineEdit* edit = Text2.at(cell);
+  edit->setToolTip(Utf8(kDecimalPeriodRule));
+  edit->setAccessibleDescription(Utf8(kDecimalPeriodRule));
+  ShowCommaNotes();
+}
+
+void MainForm::ShowCommaNotes() {
+  QStringList values;
+  for (const QString& value : m_commaNotes) {
+    if (!value.isEmpty()) values << value;
+  }
+  if (values.isEmpty()) {
+    m_commaNotice->hide();
+    return;
+  }
+  const QString text = Utf8(kDecimalCommaRead).arg(values.join(Utf8(kReadValueSeparator))) +
+                       QLatin1Char('\n') + Utf8(kDecimalPeriodRule);
+  // The other rows are empty while this one is open: the note may cover them.
+  const int variant = m_logic.CurrentVariant();
+  // The options' right edge overlaps the grid's first column by a pixel.
+  const QRect row = Text2[CellIndex(variant, Quantity::R)]
+                        ->geometry()
+                        .united(Text2[CellIndex(variant, Quantity::V)]->geometry())
+                        .adjusted(1, 0, 0, 0);
+  const QRect grid = Text2.front()->geometry().united(Text2.back()->geometry());
+  m_commaNotice->ShowBy(row, grid, text);
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -290,21 +361,17 @@ void MainForm::RefreshSolution() {
 }
 
 void MainForm::Option1Click(int index) {
+  if (Reporting()) {
+    // The press is refused; the checked option stays the variant's.
+    Option1.at(m_logic.CurrentVariant())->setChecked(true);
+    return;
+  }
   m_logic.OnOptionClick(index);
   RefreshSolution();
 }
 
-void MainForm::Option1Toggled(int index, bool checked) {
-  if (!checked) return;
-  Option1Click(index);
-  // The click that caused this toggle, if any, follows at once; after that,
-  // a click on this option (checked already) is a choice of its own again.
-  m_toggledOption = index;
-  QMetaObject::invokeMethod(
-      this, [this] { m_toggledOption = -1; }, Qt::QueuedConnection);
-}
-
 void MainForm::Command1Click(int index) {
+  if (Reporting()) return;
   m_logic.OnCommandClick(index);
   RefreshSolution();
 }

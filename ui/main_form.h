@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace velmira {
 
+class NoticeBalloon;
 class SolutionWindow;
 
 // The caption: the publisher's web address and two blanks before the title,
@@ -48,6 +49,7 @@ class MainForm : public QWidget, public FormView {
   void SetCellLocked(int cell, bool locked) override;
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
+  void NoteDecimalComma(int cell, std::string_view readAs) override;
 
   const FormLogic& Logic() const { return m_logic; }
 
@@ -61,6 +63,8 @@ class MainForm : public QWidget, public FormView {
   QLineEdit* text2(int index) const { return Text2.at(index); }
   QPushButton* command1(int index) const { return Command1.at(index); }
   QPlainTextEdit* text1() const { return Text1[0]; }
+  // The note about numbers typed with a decimal comma; hidden when there is none.
+  QLabel* commaNotice() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,13 +73,16 @@ class MainForm : public QWidget, public FormView {
  private:
   // One handler per control array and event.
   void Option1Click(int index);
-  void Option1Toggled(int index, bool checked);
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
   void SetIcon();
   void ShowCellMenu(int cell, const QPoint& globalPos);
   QString RowText(int cell) const;  // the four quantities of the cell's row
   void RefreshSolution();
+  // The message box runs an event loop of its own; no handler runs under it.
+  bool Reporting() const { return m_reporting; }
+  void ForgetCommaNote(int cell);
+  void ShowCommaNotes();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -85,8 +92,10 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
-  int m_toggledOption = -1;           // toggled by the click being handled now
-  bool m_iconRequested = false;       // set after the first frame
+  bool m_reporting = false;           // while the box is open
+  NoticeBalloon* m_commaNotice = nullptr;
+  std::array<QString, kCellCount> m_commaNotes;  // "R = 2.000" for a noted cell
+  bool m_iconRequested = false;                  // set after the first frame
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
 

@@ -42,6 +42,14 @@ inline constexpr const char* kDescriptionLines[] = {
 // null for a given cell.
 const char* ResultFormula(int cell);
 
+// Given cells say how typed numbers are read; a given read only up to a
+// comma gets a note: %1 lists what was read, as "R = 2.000" joined by ", ".
+inline constexpr char kDecimalPeriodRule[] =
+    "Десетичният разделител при въвеждане е точка, например 2.5.";
+inline constexpr char kDecimalCommaRead[] = "Прочетено е %1: запетаята слага край на числото.";
+inline constexpr char kReadValue[] = "%1 = %2";
+inline constexpr char kReadValueSeparator[] = ", ";
+
 // The fault report, in words a pupil understands, with what to check.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";
 inline constexpr char kFaultButton[] = "Добре";
@@ -50,7 +58,9 @@ struct FaultMessage {
   const char* text;
   const char* hint;
 };
-// The hint depends on the variant: it names the givens that can cause it.
+// The hint depends on the variant: it says which step of that variant's
+// formulas can fail so and what in its givens makes it fail, true for every
+// input that leads there.
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
 
 // The right-click menu of the value cells; the edit actions of given cells

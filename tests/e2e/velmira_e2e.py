@@ -221,21 +221,29 @@ class Form:
         expect("the message box's centre lies over the main window",
                main_x <= centre[0] < main_x + main_w and main_y <= centre[1] < main_y + main_h,
                True)
-        # A click on "Изчисти" or on an option of the main window, whichever
-        # the box leaves uncovered, must not reach it.
-        before = self.texts(), self.checked_options()
+        # A click on "Изчисти", on an option or on the description of the main
+        # window, whichever the box leaves uncovered, must not reach it: no
+        # cell or option changes, and the description takes no focus.
+        description = s.find(CELL_ROLES, "Описание на задачата")
+        before = self.texts(), self.checked_options(), "focused" in s.states(description)
+        # The window manager's frame (title bar, borders) covers the main
+        # window too, and a click there is the manager's.
+        left, right, top, bottom = s.x_property(box, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        frame = (box_x - left, box_y - top, box_w + left + right, box_h + top + bottom)
 
         def uncovered(control):
             x, y, w, h = s.extents(control)
-            return not (box_x <= x + w // 2 < box_x + box_w and box_y <= y + h // 2 < box_y + box_h)
+            fx, fy, fw, fh = frame
+            return not (fx <= x + w // 2 < fx + fw and fy <= y + h // 2 < fy + fh)
 
-        targets = [c for c in [self.button(CLEAR), *(self.option(k) for k in range(6))]
+        targets = [c for c in [self.button(CLEAR), *(self.option(k) for k in range(6)), description]
                    if uncovered(c)]
         if not targets:
             raise Failure("the message box covers every control that would show a click")
         s.click(targets[0])
-        expect(f"cells and options after clicking {targets[0].get_name()!r} behind the "
-               "message box", (self.texts(), self.checked_options()), before)
+        expect(f"cells, options and the description's focus after clicking "
+               f"{targets[0].get_name()!r} behind the message box",
+               (self.texts(), self.checked_options(), "focused" in s.states(description)), before)
         s.focus_window(box)  # the window manager keeps the focus on the box
         if self.error_box() is None:
             raise Failure("the message box went away on a click on the main window")

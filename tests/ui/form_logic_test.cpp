@@ -31,6 +31,10 @@ class RecordingView : public MemoryView {
     MemoryView::ReportFault(fault);
     calls.push_back("fault " + std::to_string(static_cast<int>(fault)));
   }
+  void NoteDecimalComma(int cell, std::string_view readAs) override {
+    MemoryView::NoteDecimalComma(cell, readAs);
+    calls.push_back("note " + std::to_string(cell) + " " + std::string(readAs));
+  }
 
   std::vector<std::string> calls;
 };
@@ -105,17 +109,23 @@ struct CalculateCase {
   std::string first;
   std::string second;
   std::vector<std::string> row;
+  std::vector<std::string> notes;  // after the row is written
 };
 
 const CalculateCase kCalculateCases[] = {
-    {"empty givens give zeros", 0, "", "", {"0.000", "0.000", "0.000", "0.000"}},
-    {"typed integers", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}},
-    {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}},
-    {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}},
-    {"height and surface", 3, "2", "30", {"2.387", "2.000", "30.000", "35.810"}},
-    {"radius and surface", 4, "3", "40", {"3.000", "2.122", "40.000", "60.000"}},
-    {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}},
-    {"text read by the grammar", 0, " 1 2abc", "2,5", {"12.000", "2.000", "150.796", "904.779"}},
+    {"empty givens give zeros", 0, "", "", {"0.000", "0.000", "0.000", "0.000"}, {}},
+    {"typed integers", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}, {}},
+    {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}, {}},
+    {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}, {}},
+    {"height and surface", 3, "2", "30", {"2.387", "2.000", "30.000", "35.810"}, {}},
+    {"radius and surface", 4, "3", "40", {"3.000", "2.122", "40.000", "60.000"}, {}},
+    {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}, {}},
+    {"text read by the grammar",
+     0,
+     " 1 2abc",
+     "2,5",
+     {"12.000", "2.000", "150.796", "904.779"},
+     {"note 1 2.000"}},
 };
 
 TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
@@ -132,6 +142,7 @@ TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
     for (int q = 0; q < 4; ++q) {
       expected.push_back("text " + std::to_string(4 * c.variant + q) + " " + c.row[q]);
     }
+    expected.insert(expected.end(), c.notes.begin(), c.notes.end());
     EXPECT_EQ(view.calls, expected);
   }
 }
@@ -315,6 +326,83 @@ TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
     logic.OnCommandClick(0);
     EXPECT_EQ(view.cells[0], c.first);
   }
+}
+
+// A given typed with a decimal comma is read by the grammar as always; the
+// user is only told so, at that cell, in the display format.
+struct CommaCase {
+  const char* tag;
+  NumberFormat format;
+  int variant;
+  std::array<std::string, 2> typed;
+  std::array<std::string, 2> asRead;  // the same numbers as plain text
+  std::vector<MemoryView::CommaNote> notes;
+};
+
+const CommaCase kCommaCases[] = {
+    {"decimal comma", NumberFormat{}, 0, {"2,5", "4"}, {"2", "4"}, {{0, "2.000"}}},
+    {"decimal period", NumberFormat{}, 0, {"2.5", "4"}, {"2.5", "4"}, {}},
+    {"letters after the number", NumberFormat{}, 0, {"12abc", "4"}, {"12", "4"}, {}},
+    {"both givens, lower cell first",
+     NumberFormat{},
+     1,
+     {"1,5", "10,25"},
+     {"1", "10"},
+     {{4, "1.000"}, {7, "10.000"}}},
+    {"shown in a comma format", Comma(), 2, {"3", "37,7"}, {"3", "37"}, {{11, "37,000"}}},
+    {"comma after a grouped number",
+     NumberFormat{},
+     5,
+     {"10", "1,234.5"},
+     {"10", "1"},
+     {{23, "1.000"}}},
+};
+
+TEST(FormLogicDecimalComma, NotesEachGivenReadUpToACommaAndChangesNothingElse) {
+  for (const auto& c : kCommaCases) {
+    SCOPED_TRACE(c.tag);
+    const auto calculate = [&c](const std::array<std::string, 2>& texts) {
+      RecordingView view;
+      FormLogic logic(view, c.format);
+      logic.OnLoad();
+      logic.OnOptionClick(c.variant);
+      const auto given = GivenQuantities(c.variant);
+      view.Type(CellIndex(c.variant, given[0]), texts[0]);
+      view.Type(CellIndex(c.variant, given[1]), texts[1]);
+      view.calls.clear();
+      logic.OnCommandClick(0);
+      return view;
+    };
+    const RecordingView view = calculate(c.typed);
+    EXPECT_EQ(view.commaNotes, c.notes);
+    EXPECT_TRUE(view.faults.empty());
+    // The same calls as for the numbers the texts read as, then the notes.
+    std::vector<std::string> expected = calculate(c.asRead).calls;
+    for (const auto& note : c.notes) {
+      expected.push_back("note " + std::to_string(note.cell) + " " + note.readAs);
+    }
+    EXPECT_EQ(view.calls, expected);
+  }
+}
+
+TEST(FormLogicDecimalComma, NoNoteForTheProgramsOwnTextNorAfterAFault) {
+  RecordingView view;
+  FormLogic logic(view, Comma());
+  logic.OnLoad();
+  view.Type(0, "2.5");
+  view.Type(1, "4");
+  logic.OnCommandClick(0);
+  ASSERT_EQ(view.cells[0], "2,500");
+  logic.OnCommandClick(0);  // "2,500" is the program's own text: it counts as 2.5
+  EXPECT_EQ(view.cells[2], "62,832");
+  EXPECT_TRUE(view.commaNotes.empty());
+
+  logic.OnOptionClick(1);
+  view.Type(4, "0,5");  // reads as 0: the division fails, and the fault says why
+  view.Type(7, "1");
+  logic.OnCommandClick(0);
+  EXPECT_EQ(view.faults, (std::vector<CalculationFault>{CalculationFault::DivisionByZero}));
+  EXPECT_TRUE(view.commaNotes.empty());
 }
 
 TEST(Cells, GivenAndResultCellsMatchTheGrid) {

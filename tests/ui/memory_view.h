@@ -21,6 +21,9 @@ class MemoryView : public FormView {
   void SetCellLocked(int cell, bool isLocked) override { locked.at(cell) = isLocked; }
   void SelectOption(int option) override { selected = option; }
   void ReportFault(CalculationFault fault) override { faults.push_back(fault); }
+  void NoteDecimalComma(int cell, std::string_view readAs) override {
+    commaNotes.push_back({cell, std::string(readAs)});
+  }
 
   bool Type(int cell, const std::string& text) {
     if (IsResultCell(cell) || locked.at(cell)) return false;
@@ -32,6 +35,12 @@ class MemoryView : public FormView {
   std::array<bool, kCellCount> locked{};
   int selected = -1;
   std::vector<CalculationFault> faults;
+  struct CommaNote {
+    int cell;
+    std::string readAs;
+    friend bool operator==(const CommaNote&, const CommaNote&) = default;
+  };
+  std::vector<CommaNote> commaNotes;
 };
 
 }  // namespace velmira

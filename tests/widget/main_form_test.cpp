@@ -234,63 +234,6 @@ TEST_F(MainFormTest, FaultIsShownInAMessageBoxAndChangesNoCell) {
   }
 }
 
-// The words of the fault report, each written once here.
-const char kDivisionMessage[] = "При изчислението се получава деление на нула.";
-const char kRootMessage[] = "Не може да се извлече квадратен корен от отрицателно число.";
-const char kOverflowMessage[] = "Получава се число, твърде голямо за програмата.";
-const char kRadiusHint[] = "Проверете дали радиусът R не е нула. Празна клетка се смята за нула.";
-const char kHeightHint[] = "Проверете дали височината H не е нула. Празна клетка се смята за нула.";
-const char kSurfaceAndVolumeHint[] =
-    "Проверете дали околната повърхнина S и обемът V не са нула. Празна клетка се смята за нула.";
-const char kRootHint[] =
-    "Радиусът се получава като квадратен корен от V ÷ (π·H). Обемът V и височината H трябва да "
-    "са положителни числа.";
-const char kOverflowHint[] =
-    "Проверете дали въведените стойности не са прекалено големи, например с много цифри или със "
-    "степен като 1e300.";
-
-struct FaultWordsCase {
-  int variant;
-  QString first;
-  QString second;
-  const char* message;
-  const char* hint;
-};
-
-// Every fault a user can meet in each variant; the first variant divides by
-// nothing, and only the third takes a square root.
-const FaultWordsCase kFaultWordsCases[] = {
-    {1, "", "5", kDivisionMessage, kRadiusHint},
-    {2, "0", "5", kDivisionMessage, kHeightHint},
-    {3, "0", "4", kDivisionMessage, kHeightHint},
-    {4, "0", "4", kDivisionMessage, kRadiusHint},
-    {5, "0", "4", kDivisionMessage, kSurfaceAndVolumeHint},
-    {5, "4", "0", kDivisionMessage, kSurfaceAndVolumeHint},
-    {2, "2", "-1", kRootMessage, kRootHint},
-    {0, "1e200", "1e200", kOverflowMessage, kOverflowHint},
-    {0, "1e400", "1", kOverflowMessage, kOverflowHint},
-    {1, "1e-160", "1e300", kOverflowMessage, kOverflowHint},
-    {2, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
-    {3, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
-    {4, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
-    {5, "1e-300", "1e300", kOverflowMessage, kOverflowHint},
-};
-
-TEST_F(MainFormTest, FaultReportSaysWhatFailedAndWhatToCheckInEachVariant) {
-  for (const auto& c : kFaultWordsCases) {
-    SCOPED_TRACE("variant " + std::to_string(c.variant) + ": \"" + c.first.toStdString() +
-                 "\", \"" + c.second.toStdString() + "\"");
-    SelectVariant(c.variant);
-    TypeInto(kGivenCells[c.variant][0], c.first);
-    TypeInto(kGivenCells[c.variant][1], c.second);
-    MessageBoxCloser closer(Qt::Key_Escape);
-    Calculate();
-    ASSERT_TRUE(closer.seen.shown);
-    EXPECT_EQ(closer.seen.message, QString::fromUtf8(c.message));
-    EXPECT_EQ(closer.seen.hint, QString::fromUtf8(c.hint));
-  }
-}
-
 TEST_F(MainFormTest, ClearEmptiesTheGridAndKeepsTheVariantOpen) {
   SelectVariant(1);
   TypeInto(4, QStringLiteral("1"));

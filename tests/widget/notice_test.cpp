@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells the user about numbers it reads: the period rule of
+// given cells, the keypad's decimal key, the note on a decimal comma, the
+// fault hints, and a fault box that no button press gets under.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "ui/main_form.h"
+
+namespace velmira {
+namespace {
+
+const QString kPeriodRule =
+    QStringLiteral("Десетичният разделител при въвеждане е точка, например 2.5.");
+
+NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }
+
+// What the fault box showed before the test closed it.
+struct SeenBox {
+  bool shown = false;
+  QString text;
+  QString hint;
+};
+
+class NoticeTest : public ::testing::Test {
+ protected:
+  explicit NoticeTest(NumberFormat format = NumberFormat{}) : form(std::move(format)) {
+    form.OnLoad();
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  void Select(int variant) { form.option1(variant)->click(); }
+  // Keys straight into the cell, as typing there does.
+  void Type(int cell, const QString& text) { QTest::keyClicks(form.text2(cell), text); }
+  void Calculate() { form.command1(0)->click(); }
+  // The givens of the selected variant, typed into emptied cells.
+  void Givens(int variant, const QString& first, const QString& second) {
+    Select(variant);
+    Type(GivenCell(variant, 0), first);
+    Type(GivenCell(variant, 1), second);
+  }
+  static int GivenCell(int variant, int which) {
+    return CellIndex(variant, GivenQuantities(variant)[which]);
+  }
+  QStringList Row(int variant) const {
+    QStringList row;
+    for (int q = 0; q < kQuantityCount; ++q) row << form.text2(4 * variant + q)->text();
+    return row;
+  }
+  QStringList Cells() const {
+    QStringList cells;
+    for (int cell = 0; cell < kCellCount; ++cell) cells << form.text2(cell)->text();
+    return cells;
+  }
+
+  // Runs `trigger`; once the fault box is open, notes what it says, runs
+  // `inside` under it and closes it. The box runs its own event loop, so this
+  // polls from a timer.
+  SeenBox WithFaultBox(const std::function<void()>& trigger,
+                       const std::function<void()>& inside = {}) {
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      poll.stop();
+      seen.shown = true;
+      seen.text = box->text();
+      seen.hint = box->informativeText();
+      if (inside) inside();
+      box->reject();
+    });
+    poll.start(1);
+    trigger();
+    return seen;
+  }
+
+  MainForm form;
+};
+
+// An assistive tool's press: it reaches a button whatever is modal.
+void Press(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_FALSE(actions->actionNames().isEmpty());
+  actions->doAction(actions->actionNames().first());
+  QTest::qWait(300);  // a press animates the click for a moment
+}
+
+TEST_F(NoticeTest, GivenCellsSayThatTypedNumbersTakeAPeriod) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (IsResultCell(cell)) continue;
+    EXPECT_EQ(form.text2(cell)->toolTip(), kPeriodRule) << cell;
+    EXPECT_EQ(form.text2(cell)->accessibleDescription(), kPeriodRule) << cell;
+  }
+}
+
+struct KeyCase {
+  const char* tag;
+  Qt::Key key;
+  QString text;
+  Qt::KeyboardModifiers modifiers;
+  QString typed;
+};
+
+TEST_F(NoticeTest, KeypadDecimalKeyTypesAPeriodUnderEveryLayout) {
+  const KeyCase cases[] = {
+      {"keypad separator", Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier, "2.5"},
+      {"keypad decimal typing a comma", Qt::Key_Period, QStringLiteral(","), Qt::KeypadModifier,
+       "2.5"},
+      {"keypad decimal typing a period", Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier,
+       "2.5"},
+      {"the comma key stays a comma", Qt::Key_Comma, QStringLiteral(","), Qt::NoModifier, "2,5"},
+      {"other keypad keys type as ever", Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier, "275"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    form.command1(1)->click();
+    Type(0, QStringLiteral("2"));
+    QTest::sendKeyEvent(QTest::Click, form.text2(0), c.key, c.text, c.modifiers);
+    Type(0, QStringLiteral("5"));
+    EXPECT_EQ(form.text2(0)->text(), c.typed);
+  }
+  // A locked cell refuses the period as it refuses every key.
+  QTest::sendKeyEvent(QTest::Click, form.text2(4), Qt::Key_Comma, QStringLiteral(","),
+                      Qt::KeypadModifier);
+  EXPECT_EQ(form.text2(4)->text(), QString());
+}
+
+struct CommaCase {
+  const char* tag;
+  QString first;
+  QString asRead;  // the number the first given reads as
+  bool noted;
+};
+
+TEST_F(NoticeTest, DecimalCommaIsNotedAtItsRowAndChangesNothingElse) {
+  const CommaCase cases[] = {
+      {"decimal comma", QStringLiteral("2,5"), QStringLiteral("2"), true},
+      {"decimal period", QStringLiteral("2.5"), QStringLiteral("2.5"), false},
+      {"letters after the number", QStringLiteral("12abc"), QStringLiteral("12"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Givens(0, c.asRead, QStringLiteral("4"));
+    Calculate();
+    const QStringList expected = Row(0);
+    Givens(0, c.first, QStringLiteral("4"));
+    Calculate();
+    EXPECT_EQ(Row(0), expected);
+    EXPECT_EQ(form.commaNotice()->isVisible(), c.noted);
+    EXPECT_EQ(form.text2(1)->accessibleDescription(), kPeriodRule);
+    if (!c.noted) {
+      EXPECT_EQ(form.text2(0)->accessibleDescription(), kPeriodRule);
+      continue;
+    }
+    const QString note = QStringLiteral("Прочетено е R = 2.000: запетаята слага край на числото.");
+    EXPECT_EQ(form.commaNotice()->text(), note + QLatin1Char('\n') + kPeriodRule);
+    EXPECT_EQ(form.commaNotice()->accessibleName(), form.commaNotice()->text());
+    EXPECT_EQ(form.text2(0)->accessibleDescription(), note + QLatin1Char(' ') + kPeriodRule);
+    EXPECT_EQ(form.text2(0)->toolTip(), note + QLatin1Char('\n') + kPeriodRule);
+  }
+}
+
+TEST_F(NoticeTest, NoteGoesWithItsCause) {
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("10,25"));
+  Calculate();
+  ASSERT_TRUE(form.commaNotice()->isVisible());
+  const QString rest = QStringLiteral(": запетаята слага край на числото.\n") + kPeriodRule;
+  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е R = 1.000, V = 10.000") + rest);
+
+  Type(4, QStringLiteral("5"));  // the user corrects R: only V's note stays
+  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е V = 10.000") + rest);
+  EXPECT_EQ(form.text2(4)->accessibleDescription(), kPeriodRule);
+  EXPECT_EQ(form.text2(4)->toolTip(), kPeriodRule);
+  Type(7, QStringLiteral("5"));
+  EXPECT_FALSE(form.commaNotice()->isVisible());
+
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
+  Calculate();
+  ASSERT_TRUE(form.commaNotice()->isVisible());
+  form.command1(1)->click();  // clearing empties the cell the note is about
+  EXPECT_FALSE(form.commaNotice()->isVisible());
+  EXPECT_EQ(form.text2(4)->accessibleDescription(), kPeriodRule);
+
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
+  Calculate();
+  QTest::mouseClick(form.commaNotice(), Qt::LeftButton);  // a click dismisses it
+  EXPECT_FALSE(form.commaNotice()->isVisible());
+}
+
+// The note may cover only the rows of other variants, which are empty.
+TEST_F(NoticeTest, NoteCoversNothingTheUserNeeds) {
+  for (int variant = 0; variant < kVariantCount; ++variant) {
+    SCOPED_TRACE(variant);
+    Givens(variant, QStringLiteral("1,5"), QStringLiteral("2,5"));
+    Calculate();
+    QLabel* notice = form.commaNotice();
+    ASSERT_TRUE(notice->isVisible());
+    const QRect place = notice->geometry();
+    EXPECT_TRUE(form.rect().contains(place));
+    EXPECT_GE(place.height(), notice->heightForWidth(place.width()));
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const QRect cellPlace = form.text2(cell)->geometry();
+      if (cell / kQuantityCount == variant) {
+        EXPECT_FALSE(place.intersects(cellPlace)) << cell;
+      } else if (place.intersects(cellPlace)) {
+        EXPECT_EQ(form.text2(cell)->text(), QString()) << cell;
+      }
+    }
+    for (int k = 0; k < kVariantCount; ++k) {
+      EXPECT_FALSE(place.intersects(form.option1(k)->geometry())) << k;
+    }
+    for (int i = 0; i < kCommandCount; ++i) {
+      EXPECT_FALSE(place.intersects(form.command1(i)->geometry())) << i;
+    }
+    // Only where the grid has no room for it may it cover the description's top.
+    EXPECT_LE(place.intersected(form.text1()->geometry()).height(), place.height() / 2);
+  }
+}
+
+class CommaFormatNoticeTest : public NoticeTest {
+ protected:
+  CommaFormatNoticeTest() : NoticeTest(Comma()) {}
+};
+
+TEST_F(CommaFormatNoticeTest, NoteShowsTheNumberInTheDisplayFormat) {
+  Givens(2, QStringLiteral("3"), QStringLiteral("37,7"));
+  Calculate();
+  ASSERT_TRUE(form.commaNotice()->isVisible());
+  EXPECT_TRUE(form.commaNotice()->text().startsWith(QStringLiteral("Прочетено е V = 37,000:")));
+  // The program's own "2,500" counts as 2.5 and gets no note.
+  Givens(0, QStringLiteral("2.5"), QStringLiteral("4"));
+  Calculate();
+  ASSERT_EQ(form.text2(0)->text(), QStringLiteral("2,500"));
+  Calculate();
+  EXPECT_EQ(form.text2(2)->text(), QStringLiteral("62,832"));
+  EXPECT_FALSE(form.commaNotice()->isVisible());
+}
+
+const QString kDivision = QStringLiteral("При изчислението се получава деление на нула.");
+const QString kRoot = QStringLiteral("Не може да се извлече квадратен корен от отрицателно число.");
+const QString kOverflow = QStringLiteral("Получава се число, твърде голямо за програмата.");
+const QString kZeroReading =
+    QStringLiteral(" Празна клетка, както и текст, който не започва с число, се чете като нула.");
+
+struct FaultCase {
+  const char* tag;
+  int variant;
+  QString first;
+  QString second;
+  QString text;
+  QString hint;
+};
+
+// Each hint is what the window says for every input that reaches it; the
+// cases are the inputs that tell a true hint from a near one.
+const FaultCase kFaultCases[] = {
+    {"product too large", 0, "1e200", "1e200", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното R или H или число, получено при изчисляването на "
+                    "S = 2π·R·H или V = π·R²·H. Това става, когато R или H е прекалено голямо, "
+                    "например със степен като 1e300.")},
+    {"given beyond what can be read", 0, "1", "1e400", kOverflow, QString()},  // as above
+    {"empty radius", 1, "", "5", kDivision,
+     QStringLiteral("Делителят π·R² във формулата H = V ÷ (π·R²) е нула: радиусът R е нула или "
+                    "е толкова близо до нула (например 1e-170), че π·R² се смята за нула.") +
+         kZeroReading},
+    {"radius whose square is too small", 1, "1e-170", "1", kDivision, QString()},
+    {"radius too close to zero for the quotient", 1, "1e-160", "1", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното R или V или число, получено при изчисляването на "
+                    "H = V ÷ (π·R²) или S = 2π·R·H. Това става, когато R е прекалено голямо или "
+                    "когато V е много голямо спрямо R, например при R много близо до нула (като "
+                    "1e-160).")},
+    {"zero height", 2, "0", "1", kDivision,
+     QStringLiteral("Делителят π·H във формулата R = √(V ÷ (π·H)) е нула: височината H е нула "
+                    "или е толкова близо до нула, че се смята за нула.") +
+         kZeroReading},
+    {"height that reads as zero", 2, "1e-400", "1", kDivision, QString()},
+    {"negative volume", 2, "2", "-1", kRoot,
+     QStringLiteral("Радиусът се получава като R = √(V ÷ (π·H)), а V ÷ (π·H) е отрицателно, "
+                    "защото обемът V и височината H са с различни знаци: едното е положително, "
+                    "а другото – отрицателно.")},
+    {"negative height", 2, "-2", "10", kRoot, QString()},
+    {"height close to zero", 2, "1e-310", "1", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното H или V или число, получено при изчисляването на "
+                    "R = √(V ÷ (π·H)) или S = 2π·R·H. Това става, когато H или V е прекалено "
+                    "голямо или когато V е много голямо спрямо H, например при H много близо до "
+                    "нула (като 1e-310).")},
+    {"surface from a large height and volume", 2, "5e307", "1.7e308", kOverflow, QString()},
+    {"zero height", 3, "0", "4", kDivision,
+     QStringLiteral("Делителят 2π·H във формулата R = S ÷ (2π·H) е нула: височината H е нула или "
+                    "е толкова близо до нула, че се смята за нула.") +
+         kZeroReading},
+    {"height close to zero", 3, "1e-160", "1", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното H или S или число, получено при изчисляването на "
+                    "R = S ÷ (2π·H) или V = π·R²·H. Това става, когато H или S е прекалено "
+                    "голямо или когато S е много голямо спрямо H, например при H много близо до "
+                    "нула (като 1e-160).")},
+    {"zero radius", 4, "abc", "4", kDivision,
+     QStringLiteral("Делителят 2π·R във формулата H = S ÷ (2π·R) е нула: радиусът R е нула или "
+                    "е толкова близо до нула, че се смята за нула.") +
+         kZeroReading},
+    {"radius close to zero", 4, "1e-310", "1", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното R или S или число, получено при изчисляването на "
+                    "H = S ÷ (2π·R) или V = π·R²·H. Това става, когато R или S е прекалено "
+                    "голямо или когато S е много голямо спрямо R, например при R много близо до "
+                    "нула (като 1e-310).")},
+    {"zero surface", 5, "0", "1", kDivision,
+     QStringLiteral("Делител е нула: или околната повърхнина S е нула (във формулата R = 2V ÷ S), "
+                    "или полученият радиус R е нула (във формулата H = S ÷ (2π·R)), защото "
+                    "обемът V е нула или е толкова малък спрямо S, че R се смята за нула.") +
+         kZeroReading},
+    {"zero volume", 5, "4", "0", kDivision, QString()},
+    {"volume tiny beside the surface, neither zero", 5, "1e100", "1e-300", kDivision, QString()},
+    {"surface close to zero", 5, "1e-310", "1", kOverflow,
+     QStringLiteral("Твърде голямо е въведеното S или V или число, получено при изчисляването на "
+                    "R = 2V ÷ S или H = S ÷ (2π·R). Това става, когато S или V е прекалено голямо "
+                    "или когато едното е много голямо спрямо другото, например при S или V много "
+                    "близо до нула (като 1e-310).")},
+    {"volume close to zero", 5, "1", "1e-310", kOverflow, QString()},
+};
+
+TEST_F(NoticeTest, EachFaultHintHoldsForTheInputsThatReachIt) {
+  QString hint;
+  for (const auto& c : kFaultCases) {
+    SCOPED_TRACE(c.tag);
+    SCOPED_TRACE(c.variant);
+    if (!c.hint.isEmpty()) hint = c.hint;  // an empty hint: the one of the case above
+    Givens(c.variant, c.first, c.second);
+    const QStringList before = Cells();
+    const SeenBox seen = WithFaultBox([this] { Calculate(); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, c.text);
+    EXPECT_EQ(seen.hint, hint);
+    EXPECT_EQ(Cells(), before);
+  }
+}
+
+TEST_F(NoticeTest, GivensOfTheSameSignComputeUnderTheRoot) {
+  Givens(2, QStringLiteral("-2"), QStringLiteral("-10"));
+  const SeenBox seen = WithFaultBox([this] { Calculate(); });
+  EXPECT_FALSE(seen.shown);
+  EXPECT_EQ(Row(2), (QStringList{"1.262", "-2.000", "-15.853", "-10.000"}));
+}
+
+TEST_F(NoticeTest, NoPressRunsAHandlerUnderTheFaultBox) {
+  Givens(0, QStringLiteral("1e400"), QStringLiteral("3"));
+  QStringList under;
+  bool boxStayed = false;
+  const SeenBox seen = WithFaultBox(
+      [this] { Calculate(); },
+      [&] {
+        // Numbers that calculate, were a handler to run.
+        form.text2(0)->setText(QStringLiteral("2"));
+        Press(form.command1(0));
+        Press(form.command1(1));
+        Press(form.option1(2));
+        QMetaObject::invokeMethod(form.command1(0), &QAbstractButton::click, Qt::QueuedConnection);
+        QTest::qWait(20);
+        under = Cells();
+        boxStayed = QApplication::activeModalWidget() != nullptr;
+      });
+  ASSERT_TRUE(seen.shown);
+  EXPECT_TRUE(boxStayed);
+  QStringList expected(kCellCount);
+  expected[0] = QStringLiteral("2");
+  expected[1] = QStringLiteral("3");
+  EXPECT_EQ(under, expected);
+  EXPECT_EQ(Cells(), expected);
+  EXPECT_TRUE(form.option1(0)->isChecked());
+  EXPECT_FALSE(form.option1(2)->isChecked());
+  EXPECT_EQ(form.Logic().CurrentVariant(), 0);
+  EXPECT_EQ(form.findChildren<QMessageBox*>().size(), 1);
+
+  // Once the box is closed, the same press works (and a stray box is closed).
+  EXPECT_FALSE(WithFaultBox([this] { Press(form.command1(0)); }).shown);
+  EXPECT_EQ(Row(0), (QStringList{"2.000", "3.000", "37.699", "37.699"}));
+}
+
+}  // namespace
+}  // namespace velmira
