@@ -489,44 +489,35 @@ class Session:
         self.check_alive()
         subprocess.run(["xdotool", *args], check=True, timeout=10 * self.time_scale)
 
-    def click(self, accessible):
-        """A real left click in the middle of the control."""
+    def click(self, accessible, button=1):
+        """A real click in the middle of the control: left, or right (3) as
+        for its context menu, which disabled controls take too."""
         x, y, width, height = self.extents(accessible)
         if width <= 0 or height <= 0:
             raise Failure(f"{accessible.get_name()!r} has no area on screen to click")
         x += width // 2
         y += height // 2
-        log(f"click {accessible.get_name()!r} at ({x}, {y})")
-        self.xdotool("mousemove", str(x), str(y), "click", "1")
-
-    def right_click(self, accessible):
-        """A real right click in the middle of the control, as for its
-        context menu; disabled controls take it too."""
-        x, y, width, height = self.extents(accessible)
-        if width <= 0 or height <= 0:
-            raise Failure(f"{accessible.get_name()!r} has no area on screen to click")
-        x += width // 2
-        y += height // 2
-        log(f"right-click {accessible.get_name()!r} at ({x}, {y})")
-        self.xdotool("mousemove", str(x), str(y), "click", "3")
+        log(f"{'right-' if button == 3 else ''}click {accessible.get_name()!r} at ({x}, {y})")
+        self.xdotool("mousemove", str(x), str(y), "click", str(button))
 
     def open_context_menu(self, accessible):
-        """Right-clicks the control and highlights its menu's first entry
-        with the Down key; returns that entry."""
+        """Right-clicks the control and highlights an entry of the menu that
+        opens with the Down key; returns the highlighted entry."""
         self._focused = None
-        self.right_click(accessible)
+        self.click(accessible, button=3)
         # A popup menu is no child of the program's tree and says nothing
-        # when it opens, so Down is pressed until its first entry reports
-        # the focus: until the menu has opened, the key goes nowhere.
+        # when it opens; its entries report the focus as Down highlights
+        # them. Down is pressed again only should the menu be slow to open.
         deadline = time.monotonic() + 10 * self.time_scale
-        while True:
+        while time.monotonic() < deadline:
             self.key("Down")
             try:
-                return self.wait_until(f"an entry of {accessible.get_name()!r}'s context menu "
-                                       "to take the focus", self._focused_menu_entry, 0.5)
+                return self.wait_until("a menu entry to take the focus",
+                                       self._focused_menu_entry, 1)
             except Failure:
-                if time.monotonic() > deadline:
-                    raise
+                pass
+        raise Failure(f"no context menu of {accessible.get_name()!r} showed an entry within "
+                      f"{10 * self.time_scale:.0f} s of the right click")
 
     def key_to_menu_entry(self, entry, name):
         """From the highlighted entry of an open menu, presses Down until the

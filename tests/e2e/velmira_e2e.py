@@ -126,6 +126,12 @@ class Form:
     def texts(self):
         return Texts(self.s.text_of(self.cell(i)) for i in range(CELL_COUNT))
 
+    def description(self, i):
+        """The cell's accessible description as it is now, not as cached."""
+        cell = self.cell(i)
+        cell.clear_cache()
+        return cell.get_description()
+
     def takes_typing(self, i):
         states = self.s.states(self.cell(i))
         return "enabled" in states and "read-only" not in states
@@ -598,14 +604,8 @@ def scenario_wide_value(s, form):
         row = variant_1_row(value, value)
         form.calculate(0, typed, typed, row)
         for i in (2, 3):
-            cell = form.cell(i)
-
-            def description():
-                cell.clear_cache()
-                return cell.get_description()
-
             s.wait_equal(f"accessible description of {cell_name(i)!r} for R = H = {typed}",
-                         description, f"{FORMULAS[i]} = {row[i]}")
+                         lambda: form.description(i), f"{FORMULAS[i]} = {row[i]}")
 
 
 def window_pixels(s):
