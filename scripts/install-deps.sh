@@ -9,10 +9,11 @@ set -euo pipefail
 run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-qpa-plugins fonts-liberation2 libqt6svg6
      qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
-# headless Weston with Qt's Wayland platform; the widget tests also lay the
-# window out with DejaVu and URW fonts alone.
+# headless Weston with Qt's Wayland platform (xclip reads what the window
+# copied); the widget tests also lay the window out with DejaVu and URW fonts
+# alone.
 test=("${run[@]}" libgtest-dev locales-all
-      xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
+      xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston qt6-wayland
       desktop-file-utils appstream clang-format
       fonts-dejavu-core fonts-urw-base35)

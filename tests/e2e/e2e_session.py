@@ -80,6 +80,7 @@ class Session:
         self.window = None  # AT-SPI accessible of the main window
         self.window_id = None  # its X window (X only)
         self._controls = {}
+        self._focused = None  # see focused()
 
     @property
     def x11(self):
@@ -228,6 +229,10 @@ class Session:
             env.update({"WAYLAND_DISPLAY": self.display, "QT_QPA_PLATFORM": "wayland"})
         env.update(self.extra_env)
         Atspi.init()
+        # Listening before the program starts, so that it sends these events
+        # from its first moment.
+        self._focus_listener = Atspi.EventListener.new(self._on_focus)
+        self._focus_listener.register("object:state-changed:focused")
         self.app = self._spawn("velmira", [self.binary], env=env,
                                stdin=subprocess.DEVNULL,
                                stdout=self._log_file("velmira"),
@@ -382,6 +387,19 @@ class Session:
         """The showing top-level window of the program with this name, or None."""
         return self._top_level(self.application, name)
 
+    def focused(self):
+        """The control that last took the focus, as the program reported it
+        on the accessibility bus; the only way to reach a popup menu's
+        entries, which the program's tree leaves out."""
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self._focused
+
+    def _on_focus(self, event):
+        if event.detail1:
+            self._focused = event.source
+
     def find(self, role_names, name, root=None):
         """The one control under root (the main window by default) with this
         accessible name and one of these roles (Atspi role names, such as
@@ -471,15 +489,60 @@ class Session:
         self.check_alive()
         subprocess.run(["xdotool", *args], check=True, timeout=10 * self.time_scale)
 
-    def click(self, accessible):
-        """A real left click in the middle of the control."""
+    def click(self, accessible, button=1):
+        """A real click in the middle of the control: left, or right (3) as
+        for its context menu, which disabled controls take too."""
         x, y, width, height = self.extents(accessible)
         if width <= 0 or height <= 0:
             raise Failure(f"{accessible.get_name()!r} has no area on screen to click")
         x += width // 2
         y += height // 2
-        log(f"click {accessible.get_name()!r} at ({x}, {y})")
-        self.xdotool("mousemove", str(x), str(y), "click", "1")
+        log(f"{'right-' if button == 3 else ''}click {accessible.get_name()!r} at ({x}, {y})")
+        self.xdotool("mousemove", str(x), str(y), "click", str(button))
+
+    def open_context_menu(self, accessible):
+        """Right-clicks the control and highlights an entry of the menu that
+        opens with the Down key; returns the highlighted entry."""
+        self._focused = None
+        self.click(accessible, button=3)
+        # A popup menu is no child of the program's tree and says nothing
+        # when it opens; its entries report the focus as Down highlights
+        # them. Down is pressed again only should the menu be slow to open.
+        deadline = time.monotonic() + 10 * self.time_scale
+        while time.monotonic() < deadline:
+            self.key("Down")
+            try:
+                return self.wait_until("a menu entry to take the focus",
+                                       self._focused_menu_entry, 1)
+            except Failure:
+                pass
+        raise Failure(f"no context menu of {accessible.get_name()!r} showed an entry within "
+                      f"{10 * self.time_scale:.0f} s of the right click")
+
+    def key_to_menu_entry(self, entry, name):
+        """From the highlighted entry of an open menu, presses Down until the
+        entry named name has the highlight; returns it."""
+        menu = entry.get_parent()
+        for _ in range(menu.get_child_count()):
+            if entry.get_name() == name:
+                return entry
+            self._focused = None
+            self.key("Down")
+            entry = self.wait_until("the next menu entry to take the focus",
+                                    self._focused_menu_entry, 10)
+        raise Failure(f"Down never reached a menu entry named {name!r}")
+
+    def _focused_menu_entry(self):
+        entry = self.focused()
+        return entry if entry is not None and entry.get_role_name() == "menu item" else None
+
+    def clipboard(self):
+        """The text on the X clipboard, or None when nobody offers one. Its
+        owner serves it, so it can be read only while the owner runs."""
+        self.check_alive()
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-target", "UTF8_STRING",
+                                 "-o"], capture_output=True, timeout=10 * self.time_scale)
+        return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
     def type_text(self, text):
         log(f"type {text!r}")

@@ -128,6 +128,12 @@ class Form:
     def texts(self):
         return Texts(self.s.text_of(self.cell(i)) for i in range(CELL_COUNT))
 
+    def description(self, i):
+        """The cell's accessible description as it is now, not as cached."""
+        cell = self.cell(i)
+        cell.clear_cache()
+        return cell.get_description()
+
     def takes_typing(self, i):
         states = self.s.states(self.cell(i))
         return "enabled" in states and "read-only" not in states
@@ -558,6 +564,60 @@ def scenario_recalculate(s, form):
                     form.row(variant, expected_after))
 
 
+PI = 3.14159265358979  # the program's literals for π and 2π
+TWO_PI = 6.28318530717958
+
+
+def grouped(value):
+    """A value as the fallback and the en_US formats show it: commas between
+    thousands, a decimal period, three decimals."""
+    return f"{value:,.3f}"
+
+
+def variant_1_row(r, h):
+    """R, H, S and V of Вариант 1 as shown, worked out in the program's
+    order of operations."""
+    return [grouped(v) for v in (r, h, TWO_PI * r * h, PI * r * r * h)]
+
+
+def scenario_copy(s, form):
+    """X only, for real right clicks and keys: a result cell's context menu
+    copies the cell's whole text, however narrow the cell draws it, and the
+    row as labelled lines, onto the clipboard other programs read."""
+    r, h = 123.456, 789.012
+    row = variant_1_row(r, h)  # V = 37,779,646.012 is wider than its cell
+    form.calculate(0, "123.456", "789.012", row)
+    expect("clipboard before copying", s.clipboard(), None)
+
+    menu = s.open_context_menu(form.cell(3)).get_parent()
+    s.click(s.find(("menu item",), "Копирай", root=menu))
+    s.wait_equal(f"clipboard after \"Копирай\" on {cell_name(3)!r}", s.clipboard, row[3])
+
+    entry = s.open_context_menu(form.cell(2))
+    s.key_to_menu_entry(entry, "Копирай реда")
+    s.key("Return")
+    s.wait_equal(f"clipboard after \"Копирай реда\" on {cell_name(2)!r}", s.clipboard,
+                 "\n".join(f"{q} = {text}" for q, text in zip(QUANTITIES, row)))
+    expect("cells after copying", form.texts(), form.row(0, row))
+
+
+# Givens of Вариант 1 whose S and V are too wide for their cells even at the
+# smallest size of the font, so that the cells draw them cut with "…".
+WIDE_RESULTS = [("1e6", 1e6), ("1e100", 1e100)]
+
+
+def scenario_wide_value(s, form):
+    """A result the cell draws cut reads whole to a screen reader: the
+    accessible description of S and V holds the formula and the whole
+    value."""
+    for typed, value in WIDE_RESULTS:
+        row = variant_1_row(value, value)
+        form.calculate(0, typed, typed, row)
+        for i in (2, 3):
+            s.wait_equal(f"accessible description of {cell_name(i)!r} for R = H = {typed}",
+                         lambda: form.description(i), f"{FORMULAS[i]} = {row[i]}")
+
+
 def window_pixels(s):
     """The main window's pixels at the output's scale, as (width, height,
     bytes of RGB). Under Wayland the window is found in the output by its
@@ -742,6 +802,8 @@ SCENARIOS = {
     "fault_keys": (scenario_fault_keys, {}, X_ONLY, {}),
     "enter": (scenario_enter, {}, X_ONLY, {}),
     "solution": (scenario_solution, {}, X_ONLY, {}),
+    "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
+    "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.
@@ -756,6 +818,8 @@ TOOLS = {
     "x11-openbox": ["Xvfb", "xdotool", "import", "openbox", "convert"],
     "wayland": ["weston", "weston-screenshooter", "convert"],
 }
+# Tools only some scenarios use.
+SCENARIO_TOOLS = {"copy": ["xclip"]}
 ARGS = None
 
 
@@ -786,7 +850,8 @@ def main():
         parser.error(f"{args.scenario} runs on {', '.join(servers)}, not {args.server}")
     if args.server == "x11-openbox" and not (args.desktop_entry and args.icon_32):
         parser.error("with a window manager, --desktop-entry and --icon-32 are needed")
-    missing = [tool for tool in TOOLS[args.server] if shutil.which(tool) is None]
+    missing = [tool for tool in TOOLS[args.server] + SCENARIO_TOOLS.get(args.scenario, [])
+               if shutil.which(tool) is None]
     if missing:
         print(f"missing: {' '.join(missing)}; scripts/install-deps.sh test installs them",
               file=sys.stderr)
