@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_logic.h"
 
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace velmira {
@@ -63,8 +65,16 @@ void FormLogic::Calculate() {
   }
   m_last = Calculation{variant, first.value.value(), second.value.value()};
   // After the row is written, so that the note stays with the cell's new text.
-  if (first.decimalComma) m_view.NoteDecimalComma(cells[0], m_written[cells[0]]->text);
-  if (second.decimalComma) m_view.NoteDecimalComma(cells[1], m_written[cells[1]]->text);
+  if (first.decimalComma) m_view.NoteDecimalComma(cells[0], TypedForm(first.value.value()));
+  if (second.decimalComma) m_view.NoteDecimalComma(cells[1], TypedForm(second.value.value()));
+}
+
+std::string FormLogic::TypedForm(double value) {
+  // The shortest text that reads back as the value, with a period: the way a
+  // number is typed, and no comma to contradict the note.
+  std::array<char, 32> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
 }
 
 void FormLogic::ClearCells() {

@@ -52,6 +52,7 @@ class FormLogic {
     bool decimalComma = false;
   };
   Given ReadGiven(int cell) const;
+  static std::string TypedForm(double value);
 
   // What the program itself last wrote into a cell, and the value that text
   // shows. Display text follows the regional format and cannot always be read

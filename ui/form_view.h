@@ -24,8 +24,8 @@ class FormView {
   virtual void ReportFault(CalculationFault fault) = 0;
   // After a calculation that read a given typed with a decimal comma ("2,5"
   // reads as 2): tells the user, at that cell and without stopping them,
-  // what the number was read as (`readAs`, in display text) and that typed
-  // numbers take a period.
+  // what the number was read as (`readAs`, as it would be typed: "2") and
+  // that typed numbers take a period.
   virtual void NoteDecimalComma(int cell, std::string_view readAs) = 0;
 };
 

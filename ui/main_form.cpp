@@ -285,8 +285,9 @@ void MainForm::ShowCommaNotes() {
     m_commaNotice->hide();
     return;
   }
-  const QString text = Utf8(kDecimalCommaRead).arg(values.join(Utf8(kReadValueSeparator))) +
-                       QLatin1Char('\n') + Utf8(kDecimalPeriodRule);
+  const char* read = values.size() == 1 ? kDecimalCommaRead : kDecimalCommaReadBoth;
+  const QString text = Utf8(read).arg(values.join(Utf8(kReadValueSeparator))) + QLatin1Char('\n') +
+                       Utf8(kDecimalPeriodRule);
   // The other rows are empty while this one is open: the note may cover them.
   const int variant = m_logic.CurrentVariant();
   // The options' right edge overlaps the grid's first column by a pixel.

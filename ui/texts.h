@@ -43,12 +43,13 @@ inline constexpr const char* kDescriptionLines[] = {
 const char* ResultFormula(int cell);
 
 // Given cells say how typed numbers are read; a given read only up to a
-// comma gets a note: %1 lists what was read, as "R = 2.000" joined by ", ".
+// comma gets a note: %1 is what was read, as "R = 2", or both joined by " и ".
 inline constexpr char kDecimalPeriodRule[] =
     "Десетичният разделител при въвеждане е точка, например 2.5.";
 inline constexpr char kDecimalCommaRead[] = "Прочетено е %1: запетаята слага край на числото.";
+inline constexpr char kDecimalCommaReadBoth[] = "Прочетени са %1: запетаята слага край на числата.";
 inline constexpr char kReadValue[] = "%1 = %2";
-inline constexpr char kReadValueSeparator[] = ", ";
+inline constexpr char kReadValueSeparator[] = " и ";
 
 // The fault report, in words a pupil understands, with what to check.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";

@@ -125,7 +125,7 @@ const CalculateCase kCalculateCases[] = {
      " 1 2abc",
      "2,5",
      {"12.000", "2.000", "150.796", "904.779"},
-     {"note 1 2.000"}},
+     {"note 1 2"}},
 };
 
 TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
@@ -329,7 +329,7 @@ TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
 }
 
 // A given typed with a decimal comma is read by the grammar as always; the
-// user is only told so, at that cell, in the display format.
+// user is only told so, at that cell, with the number as it would be typed.
 struct CommaCase {
   const char* tag;
   NumberFormat format;
@@ -340,7 +340,7 @@ struct CommaCase {
 };
 
 const CommaCase kCommaCases[] = {
-    {"decimal comma", NumberFormat{}, 0, {"2,5", "4"}, {"2", "4"}, {{0, "2.000"}}},
+    {"decimal comma", NumberFormat{}, 0, {"2,5", "4"}, {"2", "4"}, {{0, "2"}}},
     {"decimal period", NumberFormat{}, 0, {"2.5", "4"}, {"2.5", "4"}, {}},
     {"letters after the number", NumberFormat{}, 0, {"12abc", "4"}, {"12", "4"}, {}},
     {"both givens, lower cell first",
@@ -348,14 +348,20 @@ const CommaCase kCommaCases[] = {
      1,
      {"1,5", "10,25"},
      {"1", "10"},
-     {{4, "1.000"}, {7, "10.000"}}},
-    {"shown in a comma format", Comma(), 2, {"3", "37,7"}, {"3", "37"}, {{11, "37,000"}}},
+     {{4, "1"}, {7, "10"}}},
+    {"shown in a comma format", Comma(), 2, {"3", "37,7"}, {"3", "37"}, {{11, "37"}}},
+    {"read with a fraction, written as typed",
+     Comma(),
+     0,
+     {"1.5,3", "4"},
+     {"1.5", "4"},
+     {{0, "1.5"}}},
     {"comma after a grouped number",
      NumberFormat{},
      5,
      {"10", "1,234.5"},
      {"10", "1"},
-     {{23, "1.000"}}},
+     {{23, "1"}}},
 };
 
 TEST(FormLogicDecimalComma, NotesEachGivenReadUpToACommaAndChangesNothingElse) {

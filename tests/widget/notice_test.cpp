@@ -170,7 +170,7 @@ TEST_F(NoticeTest, DecimalCommaIsNotedAtItsRowAndChangesNothingElse) {
       EXPECT_EQ(form.text2(0)->accessibleDescription(), kPeriodRule);
       continue;
     }
-    const QString note = QStringLiteral("Прочетено е R = 2.000: запетаята слага край на числото.");
+    const QString note = QStringLiteral("Прочетено е R = 2: запетаята слага край на числото.");
     EXPECT_EQ(form.commaNotice()->text(), note + QLatin1Char('\n') + kPeriodRule);
     EXPECT_EQ(form.commaNotice()->accessibleName(), form.commaNotice()->text());
     EXPECT_EQ(form.text2(0)->accessibleDescription(), note + QLatin1Char(' ') + kPeriodRule);
@@ -183,10 +183,12 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
   Calculate();
   ASSERT_TRUE(form.commaNotice()->isVisible());
   const QString rest = QStringLiteral(": запетаята слага край на числото.\n") + kPeriodRule;
-  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е R = 1.000, V = 10.000") + rest);
+  EXPECT_EQ(form.commaNotice()->text(),
+            QStringLiteral("Прочетени са R = 1 и V = 10: запетаята слага край на числата.\n") +
+                kPeriodRule);
 
   Type(4, QStringLiteral("5"));  // the user corrects R: only V's note stays
-  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е V = 10.000") + rest);
+  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е V = 10") + rest);
   EXPECT_EQ(form.text2(4)->accessibleDescription(), kPeriodRule);
   EXPECT_EQ(form.text2(4)->toolTip(), kPeriodRule);
   Type(7, QStringLiteral("5"));
@@ -240,11 +242,13 @@ class CommaFormatNoticeTest : public NoticeTest {
   CommaFormatNoticeTest() : NoticeTest(Comma()) {}
 };
 
-TEST_F(CommaFormatNoticeTest, NoteShowsTheNumberInTheDisplayFormat) {
+// Under a decimal comma too, the number is written as it would be typed:
+// "37,000" would contradict the note.
+TEST_F(CommaFormatNoticeTest, NoteShowsTheNumberAsTyped) {
   Givens(2, QStringLiteral("3"), QStringLiteral("37,7"));
   Calculate();
   ASSERT_TRUE(form.commaNotice()->isVisible());
-  EXPECT_TRUE(form.commaNotice()->text().startsWith(QStringLiteral("Прочетено е V = 37,000:")));
+  EXPECT_TRUE(form.commaNotice()->text().startsWith(QStringLiteral("Прочетено е V = 37:")));
   // The program's own "2,500" counts as 2.5 and gets no note.
   Givens(0, QStringLiteral("2.5"), QStringLiteral("4"));
   Calculate();
