@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -345,7 +346,18 @@ void MainForm::SetIcon() {
 }
 
 void MainForm::ShowSolution() {
-  if (!m_solution) m_solution = new SolutionWindow(this);
+  if (!m_solution) {
+    m_solution = new SolutionWindow(this);
+    // Room for the window's frame too, as large as the main window's.
+    const QSize frame = frameGeometry().size() - size();
+    const QRect available =
+        screen()->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
+    const QRect place = SolutionPlace(m_solution->size(), m_solution->minimumSizeHint(),
+                                      frameGeometry(), available);
+    m_solution->resize(place.size());
+    // Wayland places windows itself; elsewhere it opens beside the grid.
+    m_solution->move(place.topLeft());
+  }
   RefreshSolution();
   m_solution->show();
   m_solution->raise();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/cylinder_drawing.h"
 #include "ui/layout.h"
@@ -101,6 +102,25 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
 
   resize(760, 540);
   m_text->setFocus();
+}
+
+QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available) {
+  const QSize size = wanted.boundedTo(available.size()).expandedTo(minimum);
+  QRect place(QPoint(), size);
+  const int top = std::clamp(mainFrame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
+  if (mainFrame.right() + 1 + size.width() <= available.right() + 1) {
+    place.moveTopLeft({mainFrame.right() + 1, top});
+  } else if (mainFrame.left() - size.width() >= available.left()) {
+    place.moveTopLeft({mainFrame.left() - size.width(), top});
+  } else {
+    place.moveCenter(mainFrame.center());
+    place.moveLeft(std::clamp(place.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - size.width())));
+    place.moveTop(std::clamp(place.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height())));
+  }
+  return place;
 }
 
 void SolutionWindow::ShowLines(const std::vector<SolutionLine>& lines) {

@@ -27,6 +27,12 @@ class SolutionWindow : public QDialog {
   QTextBrowser* m_text = nullptr;
 };
 
+// Where the window opens: its own size, made smaller where the screen has no
+// room for it (but not below its minimum), beside the main window where there
+// is room, so that the grid stays in view; otherwise over the main window's
+// middle. All in the screen's logical pixels.
+QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available);
+
 // A line as rich text: the root's bar as an overline over what it covers.
 QString LineHtml(const SolutionLine& line);
 

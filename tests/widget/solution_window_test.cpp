@@ -69,6 +69,52 @@ class SolutionWindowTest : public ::testing::Test {
   MainForm form{kBulgarian};
 };
 
+struct PlaceCase {
+  const char* tag;
+  QSize wanted;
+  QRect mainFrame;
+  QRect available;
+  QRect place;
+};
+
+// A 461 × 344 main window; the solution asks for 760 × 540 and needs 600 × 350.
+const PlaceCase kPlaceCases[] = {
+    {"room on the right",
+     {760, 540},
+     {100, 100, 461, 344},
+     {0, 0, 1920, 1080},
+     {561, 100, 760, 540}},
+    {"room on the left only",
+     {760, 540},
+     {1000, 100, 461, 344},
+     {0, 0, 1920, 1080},
+     {240, 100, 760, 540}},
+    {"kept on the screen's height",
+     {760, 540},
+     {100, 700, 461, 344},
+     {0, 0, 1920, 1080},
+     {561, 540, 760, 540}},
+    {"no room beside: over the middle",
+     {760, 540},
+     {400, 300, 461, 344},
+     {0, 0, 1280, 1024},
+     {251, 202, 760, 540}},
+    {"a screen smaller than the window (200 % on 1280 × 1024)",
+     {760, 540},
+     {0, 0, 461, 344},
+     {0, 0, 640, 490},
+     {0, 0, 640, 490}},
+    {"never below the minimum", {760, 540}, {0, 0, 461, 344}, {0, 0, 500, 300}, {0, 0, 600, 350}},
+};
+
+TEST(SolutionPlace, OpensBesideTheGridAndWithinTheScreen) {
+  for (const auto& c : kPlaceCases) {
+    SCOPED_TRACE(c.tag);
+    const QRect place = SolutionPlace(c.wanted, {600, 350}, c.mainFrame, c.available);
+    EXPECT_EQ(place, c.place);
+  }
+}
+
 TEST_F(SolutionWindowTest, IsNotMadeBeforeItIsFirstOpened) {
   EXPECT_EQ(Window(), nullptr);
   CalculateVariant2("1", "10");
