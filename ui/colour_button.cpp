@@ -3,6 +3,7 @@
 
 #include <qdrawutil.h>
 
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -17,10 +18,11 @@ void ColourButton::paintEvent(QPaintEvent*) {
   if (isDown()) option.rect.translate(1, 1);
   painter.drawControl(QStyle::CE_PushButtonLabel, option);
   if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(4, 4, -4, -4);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // The style's faint focus frame all but vanishes on a saturated face;
+    // a dotted line in the caption's colour shows on every one.
+    painter.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
   }
 }
 

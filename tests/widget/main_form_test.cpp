@@ -661,6 +661,28 @@ TEST_F(MainFormTest, ColoursOnScreen) {
   }
 }
 
+// A keyboard user must see which button has the focus, on either face.
+TEST_F(MainFormTest, FocusedButtonShowsADarkFrameOnItsFace) {
+  for (int i = 0; i < kCommandCount; ++i) {
+    SCOPED_TRACE(i);
+    QPushButton* button = form.command1(i);
+    const auto darkOnTopEdge = [button] {
+      const QImage image = button->grab().toImage();
+      const qreal ratio = image.devicePixelRatio();
+      int dark = 0;
+      for (int x = 6; x < button->width() - 6; ++x) {
+        if (image.pixelColor((QPointF(x, 4) * ratio).toPoint()).lightness() < 64) ++dark;
+      }
+      return dark;
+    };
+    button->clearFocus();
+    EXPECT_EQ(darkOnTopEdge(), 0);
+    button->setFocus();
+    // A dotted line: every other pixel.
+    EXPECT_GE(darkOnTopEdge(), (button->width() - 12) / 3);
+  }
+}
+
 TEST_F(MainFormTest, FontsAreTimesNewRomanTwelvePointWithBoldCells) {
   EXPECT_EQ(form.font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(form.font().pointSize(), 12);
