@@ -3,10 +3,16 @@
 #include <QApplication>
 
 #include "ui/main_form.h"
+#include "ui/window_icon.h"
 
 int main(int argc, char** argv) {
+  // The window sets its own fonts and colours, so the desktop's theme plugin
+  // (GTK on GNOME) would only add half the start-up; scaling, the
+  // accessibility bridge and input methods come from the platform plugin.
+  QGuiApplication::setDesktopSettingsAware(false);
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
+  QApplication::setWindowIcon(velmira::WindowIcon(app.devicePixelRatio()));
   velmira::MainForm form;
   form.OnLoad();
   form.show();

@@ -57,6 +57,7 @@ class MainForm : public QWidget, public FormView {
   QPlainTextEdit* text1() const { return Text1[0]; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -64,7 +65,6 @@ class MainForm : public QWidget, public FormView {
   void Option1Click(int index);
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
-  void SetIcon();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -74,7 +74,6 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
-  bool m_iconRequested = false;       // set after the first frame
 
   FormLogic m_logic;
 };
