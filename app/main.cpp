@@ -2,15 +2,18 @@
 // Creates the window, lets the form logic set it up, and runs until it closes.
 #include <QApplication>
 
+#include "ui/desktop_hints.h"
 #include "ui/main_form.h"
 #include "ui/window_icon.h"
 
 int main(int argc, char** argv) {
   // The window sets its own fonts and colours, so the desktop's theme plugin
   // (GTK on GNOME) would only add half the start-up; scaling, the
-  // accessibility bridge and input methods come from the platform plugin.
+  // accessibility bridge and input methods come from the platform plugin,
+  // and the few settings that came with the theme are read here.
   QGuiApplication::setDesktopSettingsAware(false);
   QApplication app(argc, argv);
+  velmira::TakeDesktopHints();
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
   QApplication::setWindowIcon(velmira::WindowIcon(app.devicePixelRatio()));
   velmira::MainForm form;
