@@ -4,16 +4,20 @@
 # Usage: scripts/install-deps.sh run|test|bench|package|measure|fuzz|bitexact|valgrind
 set -euo pipefail
 
-run=(make cmake g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
+run=(make cmake g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       desktop-file-utils appstream)
-bench=("${run[@]}" libbenchmark-dev)
+# The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
+# probe is built with gcc against Xlib; the programs start under a session bus
+# with the accessibility bus a desktop has, and as on GNOME, with Qt's GTK
+# theme plugin that libqt6gui6 recommends.
+bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-spi2-core
+       qt6-gtk-platformtheme)
 # Building the .deb (dpkg-shlibdeps, and file to find what it must read) and
 # checking it installed.
 package=("${run[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool)
-# scripts/measure-startup.sh: the probe is built with gcc against Xlib.
-measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
+measure=("${bench[@]}")
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 bitexact=("${test[@]}" clang)
 valgrind=("${test[@]}" valgrind)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Build-time tool: turns icon PNGs into C++ arrays of ARGB pixels, so that the
-// program shows its icon without reading an image file at run time.
+// Build-time tool: turns icon PNGs into C++ arrays of their pixels, so that
+// the program shows its icon without reading an image file at run time. The
+// pixels are R, G, B, A bytes, not premultiplied. The first picture, shown on
+// every start, stays as it is; the others are compressed with qCompress, or
+// their pages would be read into memory on every start too.
 // Usage: make_icon_pixels OUTPUT PNG...
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -20,18 +24,24 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make_icon_pixels: %s is no square image\n", argv[i]);
       return 1;
     }
-    const QImage image = read.convertToFormat(QImage::Format_ARGB32);
-    const QString name = QStringLiteral("kPixels%1").arg(image.width());
-    out += QStringLiteral("constexpr std::uint32_t %1[] = {").arg(name);
+    const QImage image = read.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray pixels;
     for (int y = 0; y < image.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
-        out += (x % 8 == 0 ? QStringLiteral("\n") : QStringLiteral(" ")) +
-               QStringLiteral("0x%1,").arg(line[x], 8, 16, QLatin1Char('0'));
-      }
+      pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    }
+    const bool compressed = i > 2;
+    const QByteArray packed = compressed ? qCompress(pixels, 9) : pixels;
+    const QString name = QStringLiteral("kPixels%1").arg(image.width());
+    out += QStringLiteral("constexpr unsigned char %1[] = {").arg(name);
+    for (qsizetype k = 0; k < packed.size(); ++k) {
+      out += (k % 16 == 0 ? QStringLiteral("\n") : QStringLiteral(" ")) +
+             QStringLiteral("%1,").arg(static_cast<unsigned char>(packed[k]));
     }
     out += QStringLiteral("\n};\n");
-    table += QStringLiteral("    {%1, %2},\n").arg(image.width()).arg(name);
+    table += QStringLiteral("    {%1, %2, sizeof %2, %3},\n")
+                 .arg(image.width())
+                 .arg(name)
+                 .arg(compressed ? QStringLiteral("true") : QStringLiteral("false"));
   }
   out += table + QStringLiteral("};\n");
 

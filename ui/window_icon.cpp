@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_icon.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
-#include <cstdint>
 
 namespace velmira {
 namespace {
 
 struct IconPixels {
   int size;
-  const std::uint32_t* argb;  // size × size pixels, 0xAARRGGBB, not premultiplied
+  const unsigned char* packed;  // size × size × R, G, B, A
+  int packedLength;
+  bool compressed;  // by qCompress
 };
 
 #include "window_icon_pixels.inc"  // kIconPixels, smallest first
 
 QPixmap ToPixmap(const IconPixels& pixels) {
-  // The image borrows the pixels; the pixmap takes a copy of its own.
-  const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
-                     pixels.size * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+  const QByteArray bytes =
+      pixels.compressed ? qUncompress(pixels.packed, pixels.packedLength)
+                        : QByteArray::fromRawData(reinterpret_cast<const char*>(pixels.packed),
+                                                  pixels.packedLength);
+  if (bytes.size() != qsizetype{4} * pixels.size * pixels.size) return {};
+  // The image borrows the bytes; the pixmap takes a copy of its own.
+  const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), pixels.size, pixels.size,
+                     pixels.size * 4, QImage::Format_RGBA8888);
   return QPixmap::fromImage(image);
 }
 
