@@ -48,7 +48,10 @@ cmake --build "$release" -j "$(nproc)" --target velmira bare_window startup_benc
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 200); do
+  [ -S "/tmp/.X11-unix/X$(head -n1 "$work/display" 2>/dev/null)" ] && break
+  sleep 0.05
+done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR XDG_CURRENT_DESKTOP DESKTOP_SESSION \
   DBUS_SESSION_BUS_ADDRESS
@@ -69,10 +72,10 @@ for environment in $environments; do
     echo "gnome: Qt's GTK theme plugin is missing (qt6-gtk-platformtheme); skipped" >&2
     continue
   fi
-  # The bus daemon's own chatter goes to a log, shown only when a run fails.
+  # The bus services' own chatter goes to a log, shown only when a run fails.
   dbus-run-session -- "$0" --pairs "$environment" "$pairs" "$work/$environment" \
     "$work/startup_probe" "$release/bench/bare_window" "$release/app/velmira" \
-    2>"$work/$environment.log" || { cat "$work/$environment.log" >&2; exit 1; }
+    >"$work/$environment.log" 2>&1 || { cat "$work/$environment.log" >&2; exit 1; }
   f=$work/$environment
   read -r timeTarget memoryTarget <<<"${targets[$environment]}"
   echo

@@ -84,5 +84,63 @@ TEST(Description, ScrollBarIsPaintedWithItsFinalRangeOnly) {
   for (const int maximum : paints.maxima) EXPECT_EQ(maximum, finalMaximum);
 }
 
+// WCAG's contrast ratio: 1 for equal colours, 21 for black on white.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a painted box's text against its background: the
+// background is its commonest colour, the text the pixel farthest from it.
+double TextContrast(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  const QColor back(
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first);
+  double best = 1;
+  for (const auto& [pixel, count] : counts) best = std::max(best, Contrast(QColor(pixel), back));
+  return best;
+}
+
+// A dark desktop theme, as Qt's GTK theme gives it for Adwaita-dark.
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x32, 0x32, 0x32));
+  dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+  dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+  dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+  dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+  return dark;
+}
+
+TEST(Readability, GivenCellsAndDescriptionUnderLightAndDarkPalettes) {
+  const QPalette original = QApplication::palette();
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark palette" : "Qt's palette");
+    QApplication::setPalette(dark ? DarkPalette() : original);
+    MainForm form{NumberFormat{}};
+    form.OnLoad();
+    form.text2(0)->setText(QStringLiteral("12345"));
+    form.text2(1)->setText(QStringLiteral("0.5"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // WCAG's level for body text.
+    EXPECT_GE(TextContrast(form.text2(0)), 4.5);
+    EXPECT_GE(TextContrast(form.text2(1)), 4.5);
+    EXPECT_GE(TextContrast(form.text1()->viewport()), 4.5);
+  }
+  QApplication::setPalette(original);
+}
+
 }  // namespace
 }  // namespace velmira
