@@ -5,9 +5,11 @@
 set -euo pipefail
 
 run=(make cmake g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2 libqt6svg6)
+# qt6-gtk-platformtheme, which Debian's Qt recommends, lets the start-up test
+# check that the program loads no GTK theme as on GNOME.
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
-      desktop-file-utils appstream)
+      desktop-file-utils appstream qt6-gtk-platformtheme)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
 # probe is built with gcc against Xlib; the programs start under a session bus
 # with the accessibility bus a desktop has, and as on GNOME, with Qt's GTK
