@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the window, lets the form logic set it up, and runs until it closes.
 #include <QApplication>
+#include <QFont>
 
 #include "ui/desktop_hints.h"
+#include "ui/layout.h"
 #include "ui/main_form.h"
 #include "ui/window_icon.h"
 
@@ -16,7 +18,15 @@ int main(int argc, char** argv) {
   velmira::TakeDesktopHints();
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
   QApplication::setWindowIcon(velmira::WindowIcon(app.devicePixelRatio()));
+  // Each line edit lays out its empty text once in the application's font
+  // before it takes the window's, which would load a font the window never
+  // shows; the window's own font in its place saves loading it at start.
+  // Tooltips and messages keep the application's font. (QGuiApplication's
+  // setFont leaves the fonts a theme gives per kind of widget alone.)
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(QFont(QString::fromUtf8(velmira::kFontFamily), velmira::kFontPoints));
   velmira::MainForm form;
+  QGuiApplication::setFont(applicationFont);
   form.OnLoad();
   form.show();
   return QApplication::exec();
