@@ -44,8 +44,10 @@ gcc -O2 -o "$work/startup_probe" bench/startup_probe.c -lX11 -lXdamage
 cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DVELMIRA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$release" -j "$(nproc)" --target velmira bare_window startup_bench >/dev/null
 
-# A display of its own: Xvfb picks a free number and writes it to fd 5.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+# A display of its own: Xvfb picks a free number and writes it to fd 5;
+# -noreset keeps it from resetting, and refusing the next probe, each time
+# the last program leaves.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 200); do

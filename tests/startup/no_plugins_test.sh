@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 200); do
   [ -S "/tmp/.X11-unix/X$(head -n1 "$work/display" 2>/dev/null)" ] && break
