@@ -67,7 +67,7 @@ quartiles() {
 # Median of one column of plain figures.
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A targets=([plain]="1.05 1.02" [gnome]="0.60 0.75" [kde]="- -")
+declare -A targets=([plain]="<= 1.05|<= 1.02" [gnome]="<= 0.60|<= 0.75" [kde]="none|none")
 for environment in $environments; do
   if [ "$environment" = gnome ] &&
     ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
@@ -79,16 +79,16 @@ for environment in $environments; do
     "$work/startup_probe" "$release/bench/bare_window" "$release/app/velmira" \
     >"$work/$environment.log" 2>&1 || { cat "$work/$environment.log" >&2; exit 1; }
   f=$work/$environment
-  read -r timeTarget memoryTarget <<<"${targets[$environment]}"
+  IFS="|" read -r timeTarget memoryTarget <<<"${targets[$environment]}"
   echo
   echo "$environment, session bus, $(wc -l <"$f") pairs: median ratio velmira / bare window [interquartile range]"
-  printf '  time to settled first frame  %s  (target <= %s; bare %s ms, velmira %s ms)\n' \
+  printf '  time to settled first frame  %s  (target %s; bare %s ms, velmira %s ms)\n' \
     "$(awk '{ print $2 / $1 }' "$f" | quartiles)" "$timeTarget" \
     "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)"
   printf '  CPU time of its threads      %s  (bare %s ms, velmira %s ms)\n' \
     "$(awk '{ print $4 / $3 }' "$f" | quartiles)" \
     "$(cut -d' ' -f3 "$f" | median)" "$(cut -d' ' -f4 "$f" | median)"
-  printf '  peak memory at that frame    %s  (target <= %s; bare %s KiB, velmira %s KiB)\n' \
+  printf '  peak memory at that frame    %s  (target %s; bare %s KiB, velmira %s KiB)\n' \
     "$(awk '{ print $6 / $5 }' "$f" | quartiles)" "$memoryTarget" \
     "$(cut -d' ' -f5 "$f" | median)" "$(cut -d' ' -f6 "$f" | median)"
 done
