@@ -2,7 +2,8 @@
 # A thin front to CMake, so that nobody needs to know it to build or test.
 #   make run     install what is missing, build and start the program
 #   make test    install what is missing, build and run every test
-#   make bench   build the benchmarks in release mode and run them
+#   make bench   build the benchmarks in release mode and run them, with
+#                STARTUP_PAIRS start-up pairs in each environment
 #   make package build the Debian packages (source and binary) in build-package/
 #   make fuzz    build the fuzzers with clang and run each for FUZZ_SECONDS
 #   make bitexact  check the solver's bit-exact table with several compilers
@@ -17,6 +18,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BITEXACT_DIR ?= build-bitexact
 CROSS_DIR ?= build-cross
+STARTUP_PAIRS ?= 30
 
 .PHONY: all run test bench test-sanitize test-valgrind package fuzz bitexact bitexact-table cross-bitexact clean
 
@@ -52,6 +54,7 @@ bench:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVELMIRA_BUILD_BENCHMARKS=ON $(CMAKE_ARGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	cmake --build $(RELEASE_DIR) --target run-benchmarks
+	RELEASE_DIR=$(RELEASE_DIR) scripts/measure-startup.sh $(STARTUP_PAIRS)
 
 # The Debian source and binary packages, by debhelper from debian/, into
 # $(PACKAGE_DIR); built without tests, so it needs none of their packages.

@@ -1,15 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the window, lets the form logic set it up, and runs until it closes.
 #include <QApplication>
+#include <QFont>
 
+#include "ui/desktop_hints.h"
+#include "ui/layout.h"
 #include "ui/main_form.h"
 #include "ui/qt_translation.h"
+#include "ui/window_icon.h"
 
 int main(int argc, char** argv) {
+  // The window sets its own fonts and colours, so the desktop's theme plugin
+  // (GTK on GNOME) would only add half the start-up; scaling, the
+  // accessibility bridge and input methods come from the platform plugin,
+  // and the few settings that came with the theme are read here.
+  QGuiApplication::setDesktopSettingsAware(false);
   QApplication app(argc, argv);
+  velmira::TakeDesktopHints();
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
   velmira::InstallQtTranslation();
+  QApplication::setWindowIcon(velmira::WindowIcon(app.devicePixelRatio()));
+  // Each line edit lays out its empty text once in the application's font
+  // before it takes the window's, which would load a font the window never
+  // shows; the window's own font in its place saves loading it at start.
+  // Tooltips and messages keep the application's font. (QGuiApplication's
+  // setFont leaves the fonts a theme gives per kind of widget alone.)
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(QFont(QString::fromUtf8(velmira::kFontFamily), velmira::kFontPoints));
   velmira::MainForm form;
+  QGuiApplication::setFont(applicationFont);
   form.OnLoad();
   form.show();
   return QApplication::exec();

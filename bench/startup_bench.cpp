@@ -7,11 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bare_window.h"
 #include "bench/medians.h"
 #include "ui/main_form.h"
 
@@ -42,32 +38,6 @@ class PaintWatcher : public QObject {
 // from the expose of the shown window, or from an update.
 void WaitForPaint(const PaintWatcher& watcher) {
   while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// The floor: the controls of the window with the toolkit's defaults.
-std::unique_ptr<QWidget> BareWindow() {
-  auto window = std::make_unique<QWidget>();
-  window->setFixedSize(461, 344);
-  window->setWindowTitle(QStringLiteral("Геометрия - прав, кръгов цилиндър"));
-  for (int k = 0; k < kVariantCount; ++k) {
-    auto* option = new QRadioButton(QStringLiteral("Вариант %1").arg(k + 1), window.get());
-    option->setGeometry(8, 56 + 24 * k, 97, 25);
-    for (int q = 0; q < kQuantityCount; ++q) {
-      auto* cell = new QLineEdit(window.get());
-      cell->setGeometry(104 + 64 * q, 56 + 24 * k, 65, 27);
-    }
-  }
-  (new QPushButton(QStringLiteral("Изчисли"), window.get()))->setGeometry(376, 64, 81, 25);
-  (new QPushButton(QStringLiteral("Изчисти"), window.get()))->setGeometry(376, 128, 81, 25);
-  const char* captions[kLabelCount] = {"Велмира", "R", "H", "Sок", "V"};
-  for (int i = 0; i < kLabelCount; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(captions[i]), window.get());
-    label->setGeometry(i == 0 ? 56 : 104 + 64 * (i - 1), i == 0 ? 0 : 32, i == 0 ? 329 : 65, 25);
-  }
-  auto* description = new QPlainTextEdit(window.get());
-  description->setGeometry(8, 216, 449, 121);
-  description->setPlainText(QStringLiteral("Да се реализира проект"));
-  return window;
 }
 
 void BM_BareWindowFirstPaint(benchmark::State& state) {

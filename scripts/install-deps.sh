@@ -6,26 +6,33 @@ set -euo pipefail
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
 # qt6-l10n-tools: lrelease compiles the window's Bulgarian texts of Qt's own.
-run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-qpa-plugins fonts-liberation2 libqt6svg6
-     qt6-wayland)
+# libxcb1-dev: the window reads the desktop's XSETTINGS over Qt's X connection.
+run=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins fonts-liberation2
+     libqt6svg6 qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
 # headless Weston with Qt's Wayland platform (xclip reads what the window
 # copied); the widget tests also lay the window out with DejaVu and URW fonts
-# alone.
+# alone; qt6-gtk-platformtheme, which Debian's Qt recommends, lets the
+# start-up test check that the program loads no GTK theme as on GNOME.
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston qt6-wayland
       desktop-file-utils appstream clang-format
-      fonts-dejavu-core fonts-urw-base35)
-bench=("${run[@]}" libbenchmark-dev)
+      fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
+# The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
+# probe is built with gcc against Xlib; the programs start under a session bus
+# with the accessibility bus a desktop has, and as on GNOME, with Qt's GTK
+# theme plugin that libqt6gui6 recommends.
+bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-spi2-core
+       qt6-gtk-platformtheme)
 # Building the Debian packages (what debian/control's Build-Depends names, and
 # dpkg-buildpackage's own), and checking them: lintian, hardening-check, a
 # clean Debian 12 made by debootstrap, and the window seen from here.
-package=(make cmake g++ qt6-base-dev qt6-l10n-tools dpkg-dev debhelper fakeroot xz-utils)
+package=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev dpkg-dev debhelper fakeroot
+         xz-utils)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
                xvfb xauth xdotool imagemagick)
-# scripts/measure-startup.sh: the probe is built with gcc against Xlib.
-measure=("${bench[@]}" gcc libx11-dev libxdamage-dev xvfb)
+measure=("${bench[@]}")
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 bitexact=("${test[@]}" clang)
 valgrind=("${test[@]}" valgrind)

@@ -1,57 +1,97 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the release velmira beside the bare Qt window with the same
-# controls, in a private Xvfb, the two started in alternation. Prints the
-# median of the per-pair ratios for the time to the settled first frame and
-# for the peak memory at that frame, then the repaint after a click on
-# "Изчисли" on the same X server.
-# Usage: scripts/measure-startup.sh [PAIRS]     (default 15)
-# VELMIRA_TOOLS names the folder with startup-probe.c and bare-qt/
-# (default ../shared/tools); RELEASE_DIR the release build (build-release).
+# controls (bench/bare_window), in a private Xvfb, as desktops start them:
+# under a session bus, once plainly and once as on GNOME (XDG_CURRENT_DESKTOP
+# set and Qt's GTK theme plugin installed, which Qt then loads). The two
+# programs start in alternation, and each pair gives a ratio; printed are the
+# median ratio and its interquartile range for the time to the settled first
+# frame, the CPU time of the program's threads until then, and the peak
+# memory at that frame. Then the repaint after a click on "Изчисли".
+# Usage: scripts/measure-startup.sh [PAIRS]     (default 30)
+# RELEASE_DIR names the release build (build-release); VELMIRA_MEASURE_ENVS
+# the environments, of plain, gnome and kde (default "plain gnome").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pairs=${1:-15}
-tools=$(realpath "${VELMIRA_TOOLS:-../shared/tools}")
+# One environment's pairs, inside its own session bus (see below).
+if [ "${1:-}" = --pairs ]; then
+  shift
+  environment=$1 pairs=$2 out=$3 probe=$4 bare=$5 velmira=$6
+  case $environment in
+    plain) ;;
+    gnome) export XDG_CURRENT_DESKTOP=GNOME ;;
+    kde) export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 ;;
+  esac
+  "$probe" -- "$bare" >/dev/null  # warm the file cache and the bus's services
+  "$probe" -- "$velmira" >/dev/null
+  : >"$out"
+  for _ in $(seq "$pairs"); do
+    read -r _ bareMs bareKib bareCpu < <("$probe" -- "$bare")
+    read -r _ ownMs ownKib ownCpu < <("$probe" -- "$velmira")
+    echo "$bareMs $ownMs $bareCpu $ownCpu $bareKib $ownKib" >>"$out"
+  done
+  exit 0
+fi
+
+pairs=${1:-30}
 release=${RELEASE_DIR:-build-release}
+environments=${VELMIRA_MEASURE_ENVS:-plain gnome}
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmira-measure.XXXXXX")
 
 scripts/install-deps.sh measure
-gcc -O2 -o "$work/startup-probe" "$tools/startup-probe.c" -lX11 -lXdamage
-cmake -S "$tools/bare-qt" -B "$work/bare-qt" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$work/bare-qt" >/dev/null
+gcc -O2 -o "$work/startup_probe" bench/startup_probe.c -lX11 -lXdamage
 cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DVELMIRA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$release" -j "$(nproc)" --target velmira startup_bench >/dev/null
+cmake --build "$release" -j "$(nproc)" --target velmira bare_window startup_bench >/dev/null
 
-# A display of its own: Xvfb picks a free number and writes it to fd 5.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+# A display of its own: Xvfb picks a free number and writes it to fd 5;
+# -noreset keeps it from resetting, and refusing the next probe, each time
+# the last program leaves.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-
-probe() { "$work/startup-probe" -- "$@"; }
-bare=$work/bare-qt/bareqt
-velmira=$release/app/velmira
-probe "$bare" >/dev/null  # warm the file cache for both
-probe "$velmira" >/dev/null
-
-printf '%-5s %22s %22s\n' pair "bare: settled ms, KiB" "velmira: settled ms, KiB"
-: >"$work/ratios"
-for pair in $(seq "$pairs"); do
-  read -r _ bareMs bareKb < <(probe "$bare")
-  read -r _ ownMs ownKb < <(probe "$velmira")
-  printf '%-5s %13s %8s %13s %8s\n' "$pair" "$bareMs" "$bareKb" "$ownMs" "$ownKb"
-  echo "$ownMs $bareMs $ownKb $bareKb" >>"$work/ratios"
+for _ in $(seq 200); do
+  [ -S "/tmp/.X11-unix/X$(head -n1 "$work/display" 2>/dev/null)" ] && break
+  sleep 0.05
 done
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR XDG_CURRENT_DESKTOP DESKTOP_SESSION \
+  DBUS_SESSION_BUS_ADDRESS
 
+# The median and the quartiles of one column of ratios.
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 }
+    function at(p,  r, i) { r = 1 + p * (NR - 1); i = int(r); return v[i] + (r - i) * (v[i + 1] - v[i]) }
+    END { printf "%.3f  [%.3f–%.3f]", at(0.5), at(0.25), at(0.75) }'
+}
+# Median of one column of plain figures.
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-timeRatio=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/ratios" | median)
-memoryRatio=$(awk '{ printf "%.4f\n", $3 / $4 }' "$work/ratios" | median)
-echo
-printf 'median ratio, time to settled first frame: %.3f  (target <= 1.10)\n' "$timeRatio"
-printf 'median ratio, peak memory at that frame:   %.3f  (target <= 1.15)\n' "$memoryRatio"
+
+declare -A targets=([plain]="<= 1.05|<= 1.02" [gnome]="<= 0.60|<= 0.75" [kde]="none|none")
+for environment in $environments; do
+  if [ "$environment" = gnome ] &&
+    ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
+    echo "gnome: Qt's GTK theme plugin is missing (qt6-gtk-platformtheme); skipped" >&2
+    continue
+  fi
+  # The bus services' own chatter goes to a log, shown only when a run fails.
+  dbus-run-session -- "$0" --pairs "$environment" "$pairs" "$work/$environment" \
+    "$work/startup_probe" "$release/bench/bare_window" "$release/app/velmira" \
+    >"$work/$environment.log" 2>&1 || { cat "$work/$environment.log" >&2; exit 1; }
+  f=$work/$environment
+  IFS="|" read -r timeTarget memoryTarget <<<"${targets[$environment]}"
+  echo
+  echo "$environment, session bus, $(wc -l <"$f") pairs: median ratio velmira / bare window [interquartile range]"
+  printf '  time to settled first frame  %s  (target %s; bare %s ms, velmira %s ms)\n' \
+    "$(awk '{ print $2 / $1 }' "$f" | quartiles)" "$timeTarget" \
+    "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)"
+  printf '  CPU time of its threads      %s  (bare %s ms, velmira %s ms)\n' \
+    "$(awk '{ print $4 / $3 }' "$f" | quartiles)" \
+    "$(cut -d' ' -f3 "$f" | median)" "$(cut -d' ' -f4 "$f" | median)"
+  printf '  peak memory at that frame    %s  (target %s; bare %s KiB, velmira %s KiB)\n' \
+    "$(awk '{ print $6 / $5 }' "$f" | quartiles)" "$memoryTarget" \
+    "$(cut -d' ' -f5 "$f" | median)" "$(cut -d' ' -f6 "$f" | median)"
+done
 
 echo
 echo "Click on \"Изчисли\" to repainted results, on this X server (target <= 16 ms):"

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -57,16 +58,6 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
   for (const auto role : backRoles) palette.setColor(role, back);
   for (const auto role : textRoles) palette.setColor(role, Qt::black);
   widget->setPalette(palette);
-}
-
-QIcon WindowIcon() {
-  QIcon icon(QPixmap(QStringLiteral(":/icons/velmira-32.png")));
-  // The 32-pixel picture blurs when scaled up; only then is rendering the
-  // drawing worth its cost.
-  if (qGuiApp->devicePixelRatio() > 1.0) {
-    icon.addFile(QStringLiteral(":/icons/velmira.svg"));
-  }
-  return icon;
 }
 
 }  // namespace
@@ -327,22 +318,22 @@ QString MainForm::RowText(int cell) const {
   return RowClipboardText(row);
 }
 
-void MainForm::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), ToColor(kFormBack));
-  if (!m_iconRequested) {
-    m_iconRequested = true;
-    QMetaObject::invokeMethod(this, &MainForm::SetIcon, Qt::QueuedConnection);
+void MainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The description has its final width by now, yet lays out its lines only
+  // as they are painted, so its scroll bar would be painted first with too
+  // short a range and again at once. Laying out every line first gives it the
+  // final range before the first paint.
+  QTextDocument* document = Text1[0]->document();
+  QAbstractTextDocumentLayout* layout = document->documentLayout();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);
   }
 }
 
-void MainForm::SetIcon() {
-  // The first image read makes Qt look through its image plugins, which
-  // costs more than the rest of the first frame's painting; the frame does
-  // not need the icon, so it follows the frame.
-  const QIcon icon = WindowIcon();
-  setWindowIcon(icon);
-  QApplication::setWindowIcon(icon);
+void MainForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToColor(kFormBack));
 }
 
 void MainForm::ShowSolution() {

@@ -67,6 +67,7 @@ class MainForm : public QWidget, public FormView {
   QLabel* commaNotice() const;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -75,7 +76,6 @@ class MainForm : public QWidget, public FormView {
   void Option1Click(int index);
   void Command1Click(int index);
   void Text2ReturnPressed(int index);
-  void SetIcon();
   void ShowCellMenu(int cell, const QPoint& globalPos);
   QString RowText(int cell) const;  // the four quantities of the cell's row
   void RefreshSolution();
@@ -95,7 +95,6 @@ class MainForm : public QWidget, public FormView {
   bool m_reporting = false;           // while the box is open
   NoticeBalloon* m_commaNotice = nullptr;
   std::array<QString, kCellCount> m_commaNotes;  // "R = 2.000" for a noted cell
-  bool m_iconRequested = false;                  // set after the first frame
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
 

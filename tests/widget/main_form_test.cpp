@@ -704,17 +704,6 @@ TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kHomepageUrl) + QStringLiteral("  ") + kTitle);
 }
 
-TEST(Icon, IsTheEmbeddedPictureOnceTheFirstFrameIsShown) {
-  MainForm form{NumberFormat{}};
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QCoreApplication::processEvents();
-  for (const QIcon& icon : {form.windowIcon(), QApplication::windowIcon()}) {
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  }
-}
-
 // The accessibility contract that screen readers and the end-to-end test use.
 TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
   MainForm form{NumberFormat{}};
