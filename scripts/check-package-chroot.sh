@@ -74,7 +74,7 @@ in_root apt-get install -y -q "${recommends[@]}" "./tmp/$(basename "$deb")" \
   { cat "$root/tmp/install.log"; exit 1; }
 took "installing with its dependencies" "$start"
 in_root dpkg-query -W -f='${binary:Package} ${Version}\n' | wc -l | sed 's/$/ packages installed/'
-for recommended in qt6-wayland libqt6svg6; do
+for recommended in qt6-wayland; do
   state=$(in_root dpkg-query -W -f='${Status}' "$recommended" 2>/dev/null || true)
   echo "  $recommended: ${state:-not installed}"
 done

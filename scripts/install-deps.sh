@@ -8,7 +8,7 @@ set -euo pipefail
 # qt6-l10n-tools: lrelease compiles the window's Bulgarian texts of Qt's own.
 # libxcb1-dev: the window reads the desktop's XSETTINGS over Qt's X connection.
 run=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins fonts-liberation2
-     libqt6svg6 qt6-wayland)
+     qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
 # headless Weston with Qt's Wayland platform (xclip reads what the window
 # copied); the widget tests also lay the window out with DejaVu and URW fonts
