@@ -26,12 +26,13 @@ std::unique_ptr<QMenu> CreateCellMenu(QLineEdit* cell, bool result, QWidget* par
     // window's.
     menu = std::make_unique<QMenu>(parent);
     menu->addAction(QString::fromUtf8(kMenuCopy),
-                    [cell] { QGuiApplication::clipboard()->setText(cell->text()); });
+                    [cell] { QGuiApplication::clipboard()->setText(cell->text()); })
+        ->setEnabled(!cell->text().isEmpty());
   } else {
     menu.reset(cell->createStandardContextMenu());
     menu->addSeparator();
   }
-  menu->addAction(QString::fromUtf8(kMenuCopyRow), actions.copyRow);
+  menu->addAction(QString::fromUtf8(kMenuCopyRow), actions.copyRow)->setEnabled(actions.rowHasText);
   menu->addSeparator();
   menu->addAction(QString::fromUtf8(kMenuShowSolution), actions.showSolution);
   return menu;

@@ -23,6 +23,7 @@ QString RowClipboardText(const std::array<QString, kQuantityCount>& cellTexts);
 struct CellMenuActions {
   std::function<void()> copyRow;
   std::function<void()> showSolution;
+  bool rowHasText = true;  // an empty row has nothing to copy
 };
 
 // A result cell's menu copies its text; a given cell's holds the usual edit

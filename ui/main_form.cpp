@@ -304,9 +304,13 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::ShowCellMenu(int cell, const QPoint& globalPos) {
+  const int first = CellIndex(CellVariant(cell), Quantity::R);
+  const bool rowHasText =
+      std::any_of(Text2.begin() + first, Text2.begin() + first + kQuantityCount,
+                  [](const QLineEdit* edit) { return !edit->text().isEmpty(); });
   const CellMenuActions actions{
       [this, cell] { QGuiApplication::clipboard()->setText(RowText(cell)); },
-      [this] { ShowSolution(); }};
+      [this] { ShowSolution(); }, rowHasText};
   const auto menu = CreateCellMenu(Text2.at(cell), IsResultCell(cell), this, actions);
   menu->exec(globalPos);
 }

@@ -34,8 +34,9 @@ inline constexpr char kPiNoteStart[] = "Програмата смята с π = 
 inline constexpr char kPiNoteMiddle[] = " и 2π = ";
 inline constexpr char kPiNoteEnd[] = ".";
 inline constexpr char kRoundingNote[] =
-    "Всяко междинно число е точно такова, каквото го смята програмата, с всичките си цифри. "
-    "В таблицата резултатите са закръглени до три знака след десетичния знак.";
+    "Всяко междинно число е точно такова, каквото го смята програмата, с толкова цифри, "
+    "колкото са нужни, за да се получи отново същото число. "
+    "В таблицата резултатите са закръглени до три цифри след десетичния разделител.";
 
 // Shown before any calculation, and after a fault, a clear or a new variant.
 inline constexpr char kNoSolutionHeading[] = "Още няма изчисление, което да се покаже.";

@@ -159,9 +159,12 @@ TEST_F(CellMenu, AGivenCellCopiesItsRowAsShown) {
   RightClickCell(1, QStringLiteral("Копирай реда"));
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("R = 1,000\nH = 10,000\nS = 62,832\nV = 31,416"));
-  // A row without numbers yet copies its empty cells as they are.
+  // A row without numbers has nothing to copy: the entries are greyed, and
+  // picking them leaves the clipboard as it was.
   RightClickCell(16, QStringLiteral("Копирай реда"));
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("R = \nH = \nS = \nV = "));
+  RightClickCell(17, QStringLiteral("Копирай"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("R = 1,000\nH = 10,000\nS = 62,832\nV = 31,416"));
 }
 
 }  // namespace
