@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/grid.h"
 #include "ui/layout.h"
 
 namespace velmira {

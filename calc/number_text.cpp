@@ -199,7 +199,28 @@ std::size_t GroupCuts(std::size_t digits, const NumberFormat& format,
   return count;
 }
 
+// Appends the digits with a separator at each of the first `count` cuts.
+void AppendGrouped(std::string& out, std::string_view digits, const NumberFormat& format,
+                   const std::array<std::size_t, kFixedBufferSize>& cuts, std::size_t count) {
+  std::size_t from = 0;
+  while (count > 0) {
+    const std::size_t cut = cuts[--count];
+    out.append(digits.substr(from, cut - from)).append(format.groupSeparator);
+    from = cut;
+  }
+  out.append(digits.substr(from));
+}
+
 }  // namespace
+
+void AppendGroupedDigits(std::string& out, std::string_view digits, const NumberFormat& format) {
+  // The cut buffer holds the groups of any double's integer part; longer
+  // runs are no number of ours and stay as they are.
+  std::array<std::size_t, kFixedBufferSize> cuts;
+  const std::size_t count =
+      digits.size() < kFixedBufferSize ? GroupCuts(digits.size(), format, cuts) : 0;
+  AppendGrouped(out, digits, format, cuts, count);
+}
 
 Outcome<double> ReadNumber(std::string_view text) {
   // Most cells hold a bare number: from_chars reads it in place, once the
@@ -264,15 +285,7 @@ std::string FormatResult(double value, const NumberFormat& format) {
   out.reserve((negative ? 1 : 0) + (parentheses ? 1 : 0) + (writeInteger ? integer.size() : 0) +
               cutCount * format.groupSeparator.size() + format.decimalSeparator.size() + 3);
   if (negative) out.push_back(parentheses ? '(' : '-');
-  if (writeInteger) {
-    std::size_t from = 0;
-    while (cutCount > 0) {
-      const std::size_t cut = cuts[--cutCount];
-      out.append(integer.substr(from, cut - from)).append(format.groupSeparator);
-      from = cut;
-    }
-    out.append(integer.substr(from));
-  }
+  if (writeInteger) AppendGrouped(out, integer, format, cuts, cutCount);
   out.append(format.decimalSeparator);
   out.append(fraction);
   if (parentheses) out.push_back(')');

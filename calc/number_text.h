@@ -56,4 +56,8 @@ std::string FormatResult(double value, const NumberFormat& format);
 // The value that FormatResult's text shows: `value` rounded to three decimals.
 double RoundedToThreeDecimals(double value);
 
+// Appends a run of integer digits with the format's group separators, as
+// FormatResult writes them; for text of other numbers in the same format.
+void AppendGroupedDigits(std::string& out, std::string_view digits, const NumberFormat& format);
+
 }  // namespace velmira

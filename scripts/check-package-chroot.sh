@@ -74,10 +74,8 @@ in_root apt-get install -y -q "${recommends[@]}" "./tmp/$(basename "$deb")" \
   { cat "$root/tmp/install.log"; exit 1; }
 took "installing with its dependencies" "$start"
 in_root dpkg-query -W -f='${binary:Package} ${Version}\n' | wc -l | sed 's/$/ packages installed/'
-for recommended in qt6-wayland; do
-  state=$(in_root dpkg-query -W -f='${Status}' "$recommended" 2>/dev/null || true)
-  echo "  $recommended: ${state:-not installed}"
-done
+state=$(in_root dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null || true)
+echo "  qt6-wayland (recommended): ${state:-not installed}"
 in_root dpkg -L "$package" | grep -v '^/\.$' >"$root/tmp/files"
 
 # The files, checked from outside, so the checkers need not be installed.

@@ -16,7 +16,7 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins font
 # start-up test check that the program loads no GTK theme as on GNOME.
 test=("${run[@]}" libgtest-dev locales-all
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
-      openbox weston qt6-wayland
+      openbox weston python3
       desktop-file-utils appstream clang-format
       fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
@@ -31,7 +31,7 @@ bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-s
 package=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev dpkg-dev debhelper fakeroot
          xz-utils)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
-               xvfb xauth xdotool imagemagick)
+               xvfb xauth xdotool imagemagick desktop-file-utils appstream)
 measure=("${bench[@]}")
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 bitexact=("${test[@]}" clang)
@@ -40,7 +40,8 @@ valgrind=("${test[@]}" valgrind)
 # and GoogleTest's source to build it for each target (locales compiled anew
 # for big-endian s390x from the locales package's sources).
 cross=(make cmake g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
-       g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user-static libgtest-dev locales)
+       g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user-static libgtest-dev locales
+       python3)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;

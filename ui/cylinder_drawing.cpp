@@ -8,6 +8,7 @@
 
 #include "ui/layout.h"
 #include "ui/solution_texts.h"
+#include "ui/texts.h"
 
 namespace velmira {
 namespace {
@@ -152,12 +153,12 @@ void CylinderDrawing::paintEvent(QPaintEvent*) {
     const QRectF box(centre.x() - 15, centre.y() - 13, 30, 26);
     p.drawText(box, Qt::AlignCenter, QString::fromUtf8(text));
   };
-  label({(kCentreX + right) / 2, kTopY + 11}, kQuantitySymbols[0]);
-  label({dimensionX + 14, (kTopY + kBottomY) / 2}, kQuantitySymbols[1]);
-  label({12, 182}, kQuantitySymbols[2]);
+  label({(kCentreX + right) / 2, kTopY + 11}, kQuantityNames[0]);
+  label({dimensionX + 14, (kTopY + kBottomY) / 2}, kQuantityNames[1]);
+  label({12, 182}, kQuantityNames[2]);
   p.setFont(SymbolFont(28));
   p.setPen(kInk);
-  label({kCentreX + 22, (kTopY + kBottomY) / 2 + 10}, kQuantitySymbols[3]);
+  label({kCentreX + 22, (kTopY + kBottomY) / 2 + 10}, kQuantityNames[3]);
 }
 
 }  // namespace velmira

@@ -8,6 +8,8 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -74,7 +76,9 @@ int DisplayScreen() {
   const auto colon = name.rfind(':');
   const auto dot = name.find('.', colon == std::string_view::npos ? 0 : colon);
   if (dot == std::string_view::npos) return 0;
-  return std::atoi(display + dot + 1);
+  int screen = 0;
+  std::from_chars(name.data() + dot + 1, name.data() + name.size(), screen);
+  return screen;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
@@ -88,7 +92,10 @@ std::optional<DesktopHints> ReadXSettings() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return std::nullopt;
   xcb_connection_t* connection = x11->connection();
-  const std::string selection = "_XSETTINGS_S" + std::to_string(DisplayScreen());
+  std::array<char, 16> number;
+  const auto written =
+      std::to_chars(number.data(), number.data() + number.size(), DisplayScreen()).ptr;
+  const std::string selection = "_XSETTINGS_S" + std::string(number.data(), written);
   const std::string property = "_XSETTINGS_SETTINGS";
   const auto selectionCookie = xcb_intern_atom(
       connection, 1, static_cast<std::uint16_t>(selection.size()), selection.c_str());

@@ -353,15 +353,15 @@ void MainForm::ShowSolution() {
     // Wayland places windows itself; elsewhere it opens beside the grid.
     m_solution->move(place.topLeft());
   }
-  RefreshSolution();
   m_solution->show();
+  RefreshSolution();  // before its first paint
   m_solution->raise();
   m_solution->activateWindow();
 }
 
 void MainForm::RefreshSolution() {
   // An open solution follows the grid: a new result, or what to do instead.
-  if (!m_solution) return;
+  if (!m_solution || !m_solution->isVisible()) return;
   const auto& last = m_logic.LastCalculation();
   m_solution->ShowLines(
       last ? WorkedSolutionLines(last->variant, last->first, last->second, m_logic.Format())

@@ -2,7 +2,8 @@
 #pragma once
 // The program's one window. It lays out its controls from fixed tables, hands
 // every click to FormLogic and lets FormLogic work on the cells through the
-// FormView interface; it keeps no state of its own beyond its controls.
+// FormView interface. Beside its controls it keeps only what it shows: the
+// fault box while it is open, the notes on decimal commas, the solution.
 
 #include <QWidget>
 #include <array>
@@ -94,7 +95,7 @@ class MainForm : public QWidget, public FormView {
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   bool m_reporting = false;           // while the box is open
   NoticeBalloon* m_commaNotice = nullptr;
-  std::array<QString, kCellCount> m_commaNotes;  // "R = 2.000" for a noted cell
+  std::array<QString, kCellCount> m_commaNotes;  // "R = 2" for a noted cell
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
 

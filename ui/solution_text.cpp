@@ -2,6 +2,7 @@
 #include "ui/solution_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,34 +21,13 @@ namespace {
 constexpr int kMinFixedExponent = -6;
 constexpr int kMaxFixedExponent = 15;
 
-std::string GroupInteger(std::string_view digits, const NumberFormat& format) {
-  // Cut points from the right, as the regional format's group sizes say.
-  std::vector<std::size_t> cuts;
-  if (!format.groupSeparator.empty()) {
-    std::size_t remaining = digits.size();
-    for (std::size_t group = 0; !format.groupSizes.empty(); ++group) {
-      const int size = format.groupSizes[std::min(group, format.groupSizes.size() - 1)];
-      // CHAR_MAX, which also ends grouping, is longer than any number here.
-      if (size <= 0 || remaining <= static_cast<std::size_t>(size)) break;
-      remaining -= static_cast<std::size_t>(size);
-      cuts.push_back(remaining);
-    }
-  }
-  std::string out;
-  std::size_t from = 0;
-  for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-    out.append(digits.substr(from, *cut - from)).append(format.groupSeparator);
-    from = *cut;
-  }
-  out.append(digits.substr(from));
-  return out;
-}
-
 std::string Superscript(int exponent) {
   static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
   std::string out = exponent < 0 ? "⁻" : "";
-  const std::string decimal = std::to_string(std::abs(exponent));
-  for (const char d : decimal) out += kDigits[d - '0'];
+  std::array<char, 16> decimal;
+  const char* end =
+      std::to_chars(decimal.data(), decimal.data() + decimal.size(), std::abs(exponent)).ptr;
+  for (const char* d = decimal.data(); d != end; ++d) out += kDigits[*d - '0'];
   return out;
 }
 
@@ -109,7 +89,7 @@ class LineWriter {
       case Source::Step: WriteStep(static_cast<std::size_t>(o.index), true); break;
       case Source::Quantity:
         if (m_names) {
-          Text(kQuantitySymbols[o.index]);
+          Text(kQuantityNames[o.index]);
         } else {
           Number(o.value, true);
         }
@@ -165,7 +145,7 @@ SolutionLine Line(LineRole role, std::string text) {
   return {role, {{TextPiece::Kind::Text, std::move(text)}}, 0.0, {}};
 }
 
-std::string Symbol(Quantity q) { return kQuantitySymbols[static_cast<int>(q)]; }
+std::string Symbol(Quantity q) { return kQuantityNames[static_cast<int>(q)]; }
 
 }  // namespace
 
@@ -207,7 +187,7 @@ std::string FullNumber(double value, const NumberFormat& format) {
   const bool parentheses = value < 0 && format.negativePattern == NegativePattern::Parentheses;
   if (value < 0) out += parentheses ? "(" : "-";
   if (integer != "0" || format.leadingZero || fraction.empty()) {
-    out += GroupInteger(integer, format);
+    AppendGroupedDigits(out, integer, format);
   }
   if (!fraction.empty()) out += format.decimalSeparator + fraction;
   if (power != 0) out += kTimesTenTo + Superscript(power);

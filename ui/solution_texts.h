@@ -19,7 +19,6 @@ inline constexpr char kAnd[] = " и ";
 inline constexpr const char* kQuantityTitles[kQuantityCount] = {
     "Радиус на основата R", "Височина H", "Околна повърхнина S", "Обем V"};
 // How the solver's values are written: the symbols of the formulas.
-inline constexpr const char* kQuantitySymbols[kQuantityCount] = {"R", "H", "S", "V"};
 inline constexpr char kPiSymbol[] = "π";
 inline constexpr char kTwoPiSymbol[] = "2π";
 inline constexpr char kTimes[] = " · ";
