@@ -111,9 +111,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     text->setGeometry(ToPixels(CellPlace(cell)));
     // Result cells are disabled, so their menu is opened here, for all cells.
     text->installEventFilter(this);
-    const int variant = cell / kQuantityCount;
-    text->setAccessibleName(Utf8(kQuantityNames[cell % kQuantityCount]) + QStringLiteral(", ") +
-                            Utf8(kOptionCaptions[variant]));
+    text->setAccessibleName(Utf8(kQuantityNames[static_cast<int>(CellQuantity(cell))]) +
+                            QStringLiteral(", ") + Utf8(kOptionCaptions[CellVariant(cell)]));
     if (IsResultCell(cell)) {
       // Disabled for good, yet its text must stay as readable as a given's.
       text->setEnabled(false);
@@ -245,7 +244,7 @@ void MainForm::ReportFault(CalculationFault fault) {
 void MainForm::NoteDecimalComma(int cell, std::string_view readAs) {
   const QString value =
       Utf8(kReadValue)
-          .arg(Utf8(kQuantityNames[cell % kQuantityCount]),
+          .arg(Utf8(kQuantityNames[static_cast<int>(CellQuantity(cell))]),
                QString::fromUtf8(readAs.data(), static_cast<qsizetype>(readAs.size())));
   m_commaNotes.at(cell) = value;
   QLineEdit* edit = Text2.at(cell);
