@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 #include "ui/main_form.h"
 #include "ui/qt_translation.h"
+#include "ui/window_font.h"
 #include "ui/window_icon.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   // Tooltips and messages keep the application's font. (QGuiApplication's
   // setFont leaves the fonts a theme gives per kind of widget alone.)
   const QFont applicationFont = QGuiApplication::font();
-  QGuiApplication::setFont(QFont(QString::fromUtf8(velmira::kFontFamily), velmira::kFontPoints));
+  QGuiApplication::setFont(velmira::WindowFont());
   velmira::MainForm form;
   QGuiApplication::setFont(applicationFont);
   form.OnLoad();

@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/solution_texts.h"
 #include "ui/texts.h"
+#include "ui/window_font.h"
 
 namespace velmira {
 namespace {
@@ -40,7 +41,7 @@ void Arrowhead(QPainterPath& path, QPointF tip, double dy) {
 }
 
 QFont SymbolFont(double size) {
-  QFont font(QString::fromUtf8(kFontFamily));
+  QFont font(WindowFontFamily());
   font.setPixelSize(static_cast<int>(size));
   font.setItalic(true);
   font.setBold(true);

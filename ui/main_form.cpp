@@ -34,6 +34,7 @@
 #include "ui/solution_window.h"
 #include "ui/texts.h"
 #include "ui/value_cell.h"
+#include "ui/window_font.h"
 #include "velmira/publisher.h"
 
 namespace velmira {
@@ -47,8 +48,6 @@ QRect ToPixels(Twips t) {
 QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-QFont WindowFont() { return QFont(Utf8(kFontFamily), kFontPoints); }
 
 // A fixed background gets a fixed text colour, so that a dark desktop theme
 // cannot put light text on it.

@@ -12,6 +12,7 @@
 #include "ui/cylinder_drawing.h"
 #include "ui/layout.h"
 #include "ui/solution_texts.h"
+#include "ui/window_font.h"
 
 namespace velmira {
 namespace {
@@ -53,7 +54,7 @@ QString LineHtml(const SolutionLine& line) {
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Utf8(kSolutionTitle));
-  setFont(QFont(Utf8(kFontFamily), kFontPoints));
+  setFont(WindowFont());
 
   m_text = new QTextBrowser(this);
   m_text->setAccessibleName(Utf8(kSolutionTextName));

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_font.h"
 #include "velmira/publisher.h"
 
 // Colours in failure messages as their names, not their bytes.
@@ -566,7 +567,7 @@ TEST_F(MainFormTest, EveryControlIsLaidOutAsDesigned) {
                                         t.width / kTwipsPerPixel, t.height / kTwipsPerPixel));
 
     const QFont font = widget->font();
-    EXPECT_EQ(font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(font.family(), WindowFontFamily());
     EXPECT_EQ(font.pointSize(), 12);
     EXPECT_EQ(static_cast<int>(font.weight()), row.weight);
     const QString resolved = QFontInfo(font).family();
@@ -684,7 +685,7 @@ TEST_F(MainFormTest, FocusedButtonShowsADarkFrameOnItsFace) {
 }
 
 TEST_F(MainFormTest, FontsAreTimesNewRomanTwelvePointWithBoldCells) {
-  EXPECT_EQ(form.font().family(), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(form.font().family(), WindowFontFamily());
   EXPECT_EQ(form.font().pointSize(), 12);
   // Where Times New Roman is missing, fontconfig maps the name onto a font
   // with the same metrics.
@@ -693,6 +694,37 @@ TEST_F(MainFormTest, FontsAreTimesNewRomanTwelvePointWithBoldCells) {
   EXPECT_FALSE(form.option1(0)->font().bold());
   EXPECT_TRUE(form.text2(0)->font().bold());
   EXPECT_TRUE(form.text2(2)->font().bold());
+}
+
+TEST(WindowFontFamily, IsTimesNewRomanElseItsFirstInstalledTwin) {
+  struct Case {
+    QStringList installed;
+    const char* family;
+  };
+  const Case cases[] = {
+      {{"DejaVu Serif", "Liberation Serif", "Times New Roman"}, "Times New Roman"},
+      {{"times new roman"}, "Times New Roman"},
+      {{"Tinos", "Liberation Serif"}, "Liberation Serif"},
+      {{"Thorndale AMT", "Tinos", "Liberation Sans"}, "Tinos"},
+      {{"Thorndale AMT", "Thorndale"}, "Thorndale"},
+      {{"Thorndale AMT"}, "Thorndale AMT"},
+      {{"liberation serif"}, "Liberation Serif"},
+      // Nothing made to its metrics: the name goes to fontconfig as it is.
+      {{"DejaVu Serif", "Nimbus Roman", "Liberation Sans"}, "Times New Roman"},
+      {{}, "Times New Roman"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.installed.join(QStringLiteral(", ")).toStdString());
+    EXPECT_EQ(WindowFontFamily(c.installed), QString::fromLatin1(c.family));
+  }
+}
+
+// Named directly, the chosen family is the font that fontconfig would give
+// for Times New Roman itself.
+TEST_F(MainFormTest, WindowFontIsTheFontTheDesignsNameGives) {
+  const QFont design(QStringLiteral("Times New Roman"), 12);
+  EXPECT_EQ(QFontInfo(WindowFont()).family(), QFontInfo(design).family());
+  EXPECT_EQ(QFontInfo(form.text2(0)->font()).family(), QFontInfo(design).family());
 }
 
 TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
