@@ -4,7 +4,6 @@
 #include <QFont>
 
 #include "ui/desktop_hints.h"
-#include "ui/layout.h"
 #include "ui/main_form.h"
 #include "ui/qt_translation.h"
 #include "ui/window_font.h"

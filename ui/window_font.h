@@ -3,8 +3,8 @@
 // The window's font: Times New Roman, or where it is missing, the first
 // installed font made to its metrics, in fontconfig's own order for it.
 // Named directly, the stand-in costs Qt one lookup; the missing name would
-// make it sort every font on the system first (a millisecond at start) to
-// arrive at the same font.
+// make it sort every font on the system (a twentieth of the start-up's work)
+// to arrive at the same font.
 
 #include <QFont>
 #include <QString>
