@@ -6,8 +6,8 @@
 # set and Qt's GTK theme plugin installed, which Qt then loads). The two
 # programs start in alternation, and each pair gives a ratio; printed are the
 # median ratio and its interquartile range for the time to the settled first
-# frame, the CPU time of the program's threads until then, and the peak
-# memory at that frame. Then the repaint after a click on "Изчисли".
+# frame, the CPU time of the program's threads (until the probe ends it, a
+# calm 300 ms after that frame), and the peak memory at that frame. Then the repaint after a click on "Изчисли".
 # Usage: scripts/measure-startup.sh [PAIRS]     (default 30)
 # RELEASE_DIR names the release build (build-release); VELMIRA_MEASURE_ENVS
 # the environments, of plain, gnome and kde (default "plain gnome").
