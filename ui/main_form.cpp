@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -325,10 +326,12 @@ void MainForm::showEvent(QShowEvent* event) {
   // The description has its final width by now, yet lays out its lines only
   // as they are painted, so its scroll bar would be painted first with too
   // short a range and again at once. Laying out every line first gives it the
-  // final range before the first paint.
+  // final range before the first paint. Each line keeps its shaped glyphs,
+  // which a layout otherwise drops, so that painting does not shape it again.
   QTextDocument* document = Text1[0]->document();
   QAbstractTextDocumentLayout* layout = document->documentLayout();
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
     layout->blockBoundingRect(block);
   }
 }
