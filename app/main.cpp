@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
   // The window sets its own fonts and colours, so the desktop's theme plugin
   // (GTK on GNOME) would only add half the start-up; scaling, the
   // accessibility bridge and input methods come from the platform plugin,
-  // and the few settings that came with the theme are read below.
+  // and the few settings that came with the theme are read here.
   QGuiApplication::setDesktopSettingsAware(false);
   QApplication app(argc, argv);
+  velmira::TakeDesktopHints();
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMIRA_APP_ID));
+  velmira::InstallQtTranslation();
   QApplication::setWindowIcon(velmira::WindowIcon(app.devicePixelRatio()));
   // Each line edit lays out its empty text once in the application's font
   // before it takes the window's, which would load a font the window never
@@ -28,13 +30,6 @@ int main(int argc, char** argv) {
   velmira::MainForm form;
   QGuiApplication::setFont(applicationFont);
   form.OnLoad();
-  // The desktop's double-click and blink settings and Qt's own texts in
-  // Bulgarian serve only input, menus and messages, none of which the first
-  // frame shows.
-  QObject::connect(&form, &velmira::MainForm::FirstFrameShown, [] {
-    velmira::TakeDesktopHints();
-    velmira::InstallQtTranslation();
-  });
   form.show();
   return QApplication::exec();
 }

@@ -339,11 +339,6 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToColor(kFormBack));
-  if (!m_painted) {
-    m_painted = true;
-    // Queued, it comes once the controls are painted and the frame is sent.
-    QMetaObject::invokeMethod(this, &MainForm::FirstFrameShown, Qt::QueuedConnection);
-  }
 }
 
 void MainForm::ShowSolution() {

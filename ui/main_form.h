@@ -67,11 +67,6 @@ class MainForm : public QWidget, public FormView {
   // The note about numbers typed with a decimal comma; hidden when there is none.
   QLabel* commaNotice() const;
 
- signals:
-  // Once, when the first frame is on screen: work that frame does not need
-  // can wait for it.
-  void FirstFrameShown();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -103,7 +98,6 @@ class MainForm : public QWidget, public FormView {
   std::array<QString, kCellCount> m_commaNotes;  // "R = 2" for a noted cell
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
-  bool m_painted = false;
 
   FormLogic m_logic;
 };

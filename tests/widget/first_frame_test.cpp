@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows from its first frame on, whatever the desktop around
 // it: the embedded icon, the description's final scroll range, and readable
-// cells under a dark palette; and the signal that the first frame is shown.
+// cells under a dark palette.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,31 +82,6 @@ TEST(Description, ScrollBarIsPaintedWithItsFinalRangeOnly) {
   const int finalMaximum = bar->maximum();
   ASSERT_GT(finalMaximum, 0);
   for (const int maximum : paints.maxima) EXPECT_EQ(maximum, finalMaximum);
-}
-
-// The signal comes after the first frame, once: by then the window has been
-// painted, and later paints do not repeat it.
-TEST(FirstFrame, IsSignalledOnceAfterTheWindowIsPainted) {
-  MainForm form{NumberFormat{}};
-  form.OnLoad();
-  // The scroll bar is among the last controls painted.
-  ScrollPaints paints(form.text1()->verticalScrollBar());
-  int shown = 0;
-  std::size_t paintsAtSignal = 0;
-  QObject::connect(&form, &MainForm::FirstFrameShown, [&] {
-    ++shown;
-    paintsAtSignal = paints.maxima.size();
-  });
-  form.show();
-  EXPECT_EQ(shown, 0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QTest::qWait(50);
-  EXPECT_EQ(shown, 1);
-  EXPECT_GT(paintsAtSignal, 0u);
-  form.repaint();
-  form.update();
-  QTest::qWait(50);
-  EXPECT_EQ(shown, 1);
 }
 
 // WCAG's contrast ratio: 1 for equal colours, 21 for black on white.
