@@ -5,9 +5,11 @@
  *     QUIET ms of calm),
  *   its peak resident memory in KiB at that moment,
  *   the CPU time of all its threads in milliseconds, user and system,
+ *   with -d, the number of times the window was drawn to (the server's
+ *     damage reports, the first being its background as it is mapped),
  * then ends it. The CPU time is far steadier than wall time on a shared
  * machine. Prints "timeout" when no settled frame comes in time.
- * Usage: startup_probe [-t TIMEOUT_MS] [-q QUIET_MS] -- COMMAND [ARG...] */
+ * Usage: startup_probe [-t TIMEOUT_MS] [-q QUIET_MS] [-d] -- COMMAND [ARG...] */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -40,12 +42,14 @@ static long PeakKib(pid_t pid) {
 }
 
 int main(int argc, char** argv) {
-  int timeout = 10000, quiet = 300, i = 1;
+  int timeout = 10000, quiet = 300, countDamage = 0, i = 1;
   for (; i < argc; ++i) {
     if (!strcmp(argv[i], "-t") && i + 1 < argc) {
       timeout = atoi(argv[++i]);
     } else if (!strcmp(argv[i], "-q") && i + 1 < argc) {
       quiet = atoi(argv[++i]);
+    } else if (!strcmp(argv[i], "-d")) {
+      countDamage = 1;
     } else if (!strcmp(argv[i], "--")) {
       ++i;
       break;
@@ -54,7 +58,7 @@ int main(int argc, char** argv) {
     }
   }
   if (i >= argc) {
-    fprintf(stderr, "usage: startup_probe [-t ms] [-q ms] -- command...\n");
+    fprintf(stderr, "usage: startup_probe [-t ms] [-q ms] [-d] -- command...\n");
     return 2;
   }
   Display* display = XOpenDisplay(NULL);
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  int mapped = 0, settled = 0;
+  int mapped = 0, settled = 0, damages = 0;
   double mapMs = 0, lastDamageMs = 0;
   while (!settled) {
     while (XPending(display)) {
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
       } else if (mapped && event.type == damageEvent + XDamageNotify) {
         XDamageSubtract(display, ((XDamageNotifyEvent*)&event)->damage, None, None);
         lastDamageMs = NowMs() - start;
+        ++damages;
       }
     }
     const double now = NowMs() - start;
@@ -119,6 +124,8 @@ int main(int argc, char** argv) {
     printf("timeout\n");
     return 1;
   }
-  printf("%.1f %.1f %ld %.2f\n", mapMs, lastDamageMs, peakKib, cpuMs);
+  printf("%.1f %.1f %ld %.2f", mapMs, lastDamageMs, peakKib, cpuMs);
+  if (countDamage) printf(" %d", damages);
+  printf("\n");
   return 0;
 }

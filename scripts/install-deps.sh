@@ -13,8 +13,9 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins font
 # headless Weston with Qt's Wayland platform (xclip reads what the window
 # copied); the widget tests also lay the window out with DejaVu and URW fonts
 # alone; qt6-gtk-platformtheme, which Debian's Qt recommends, lets the
-# start-up test check that the program loads no GTK theme as on GNOME.
-test=("${run[@]}" libgtest-dev locales-all
+# start-up test check that the program loads no GTK theme as on GNOME; the
+# start-up probe, built against Xlib, counts how often the window is drawn.
+test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston python3
       desktop-file-utils appstream clang-format

@@ -4,10 +4,11 @@
 # controls (bench/bare_window), in a private Xvfb, as desktops start them:
 # under a session bus, once plainly and once as on GNOME (XDG_CURRENT_DESKTOP
 # set and Qt's GTK theme plugin installed, which Qt then loads). The two
-# programs start in alternation, and each pair gives a ratio; printed are the
-# median ratio and its interquartile range for the time to the settled first
-# frame, the CPU time of the program's threads (until the probe ends it, a
-# calm 300 ms after that frame), and the peak memory at that frame. Then the repaint after a click on "Изчисли".
+# programs start in alternation, in pairs of either order, and each pair gives
+# a ratio; printed are the median ratio and its interquartile range for the
+# time to the settled first frame, the CPU time of the program's threads
+# (until the probe ends it, a calm 300 ms after that frame), and the peak
+# memory at that frame. Then the repaint after a click on "Изчисли".
 # Usage: scripts/measure-startup.sh [PAIRS]     (default 30)
 # RELEASE_DIR names the release build (build-release); VELMIRA_MEASURE_ENVS
 # the environments, of plain, gnome and kde (default "plain gnome").
@@ -26,9 +27,17 @@ if [ "${1:-}" = --pairs ]; then
   "$probe" -- "$bare" >/dev/null  # warm the file cache and the bus's services
   "$probe" -- "$velmira" >/dev/null
   : >"$out"
-  for _ in $(seq "$pairs"); do
-    read -r _ bareMs bareKib bareCpu < <("$probe" -- "$bare")
-    read -r _ ownMs ownKib ownCpu < <("$probe" -- "$velmira")
+  # Every other pair starts velmira first, so that whatever favours the first
+  # or the second start of a pair (the previous program's teardown in the X
+  # server and on the bus) falls on both alike.
+  for pair in $(seq "$pairs"); do
+    if [ $((pair % 2)) = 1 ]; then
+      read -r _ bareMs bareKib bareCpu < <("$probe" -- "$bare")
+      read -r _ ownMs ownKib ownCpu < <("$probe" -- "$velmira")
+    else
+      read -r _ ownMs ownKib ownCpu < <("$probe" -- "$velmira")
+      read -r _ bareMs bareKib bareCpu < <("$probe" -- "$bare")
+    fi
     echo "$bareMs $ownMs $bareCpu $ownCpu $bareKib $ownKib" >>"$out"
   done
   exit 0
