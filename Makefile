@@ -45,7 +45,7 @@ test-valgrind:
 	scripts/install-deps.sh valgrind
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DVELMIRA_WERROR=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR) -L '^(calc|ui)$$' -T memcheck --output-on-failure -j $(JOBS) \
+	ctest --test-dir $(BUILD_DIR) -L '^(calc|form)$$' -T memcheck --output-on-failure -j $(JOBS) \
 	  --overwrite MemoryCheckCommand="$$(command -v valgrind)" \
 	  --overwrite MemoryCheckCommandOptions="--error-exitcode=1 --leak-check=full"
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFont>
 
-#include "ui/desktop_hints.h"
-#include "ui/main_form.h"
-#include "ui/qt_translation.h"
-#include "ui/window_font.h"
-#include "ui/window_icon.h"
+#include "app/desktop_hints.h"
+#include "app/qt_translation.h"
+#include "app/window_icon.h"
+#include "ui/window/main_form.h"
+#include "ui/window/window_font.h"
 
 int main(int argc, char** argv) {
   // The window sets its own fonts and colours, so the desktop's theme plugin

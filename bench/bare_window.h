@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 namespace velmira {
 

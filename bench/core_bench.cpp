@@ -15,7 +15,7 @@
 #include "bench/medians.h"
 #include "calc/number_text.h"
 #include "calc/regional_format.h"
-#include "ui/form_logic.h"
+#include "ui/form/form_logic.h"
 
 namespace velmira {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "bench/bare_window.h"
 #include "bench/medians.h"
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

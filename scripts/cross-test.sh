@@ -38,7 +38,7 @@ fi
 locales=$base/locales
 # Names such as de_CH.UTF-8 in the tests; the ones glibc has no source for
 # (xx_YY) stay missing, as the tests want.
-wanted=$(grep -rhoE '\b[a-z]{2,3}_[A-Z]{2}\.[A-Za-z0-9-]+' tests/calc tests/ui tests/soak | sort -u |
+wanted=$(grep -rhoE '\b[a-z]{2,3}_[A-Z]{2}\.[A-Za-z0-9-]+' tests/calc tests/form tests/soak | sort -u |
   while read -r name; do
     language=${name%%.*} charset=${name#*.}
     [ -f "/usr/share/i18n/locales/$language" ] && [ -f "/usr/share/i18n/charmaps/$charset.gz" ] &&

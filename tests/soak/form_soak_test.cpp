@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/soak/soak_model.h"
-#include "tests/ui/memory_view.h"
-#include "ui/form_logic.h"
+#include "tests/support/memory_view.h"
+#include "ui/form/form_logic.h"
 
 namespace velmira {
 namespace {

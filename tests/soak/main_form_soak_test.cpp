@@ -20,7 +20,7 @@
 #include <string>
 
 #include "tests/soak/soak_model.h"
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

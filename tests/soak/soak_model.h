@@ -19,7 +19,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
-#include "ui/grid.h"
+#include "ui/form/grid.h"
 
 namespace velmira::soak {
 

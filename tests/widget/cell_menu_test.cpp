@@ -18,9 +18,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/qt_translation.h"
 #include "calc/regional_format.h"
-#include "ui/main_form.h"
-#include "ui/qt_translation.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

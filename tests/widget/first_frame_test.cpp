@@ -16,8 +16,8 @@
 #include <map>
 #include <vector>
 
-#include "ui/main_form.h"
-#include "ui/window_icon.h"
+#include "app/window_icon.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

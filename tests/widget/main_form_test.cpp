@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_font.h"
+#include "ui/window/window_font.h"
 #include "velmira/publisher.h"
 
 // Colours in failure messages as their names, not their bytes.

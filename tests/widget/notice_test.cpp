@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Решение" as a user reaches it from the main window.
-#include "ui/solution_window.h"
+#include "ui/window/solution_window.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "ui/cylinder_drawing.h"
-#include "ui/main_form.h"
-#include "ui/solution_text.h"
+#include "ui/form/solution_text.h"
+#include "ui/window/cylinder_drawing.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in the value cells read whole, or visibly cut: run at scale 1 and
 // again at 1.5 and 2, and with other serif fonts (see CMakeLists.txt).
-#include "ui/value_cell.h"
+#include "ui/window/value_cell.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include <string>
 
 #include "calc/regional_format.h"
-#include "ui/fit_font.h"
-#include "ui/main_form.h"
+#include "ui/window/fit_font.h"
+#include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {

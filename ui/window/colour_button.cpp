@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/colour_button.h"
+#include "ui/window/colour_button.h"
 
 #include <qdrawutil.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/solution_text.h"
+#include "ui/form/solution_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "calc/solution.h"
-#include "ui/solution_texts.h"
-#include "ui/texts.h"
+#include "ui/form/solution_texts.h"
+#include "ui/form/texts.h"
 
 namespace velmira {
 namespace {

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "ui/solution_text.h"
+#include "ui/form/solution_text.h"
 
 class QTextBrowser;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/number_text.h"
-#include "tests/ui/memory_view.h"
-#include "ui/form_logic.h"
+#include "tests/support/memory_view.h"
+#include "ui/form/form_logic.h"
 
 namespace velmira {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/desktop_hints.h"
+#include "app/desktop_hints.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

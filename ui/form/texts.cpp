@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/texts.h"
+#include "ui/form/texts.h"
 
 namespace velmira {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
-#include "ui/layout.h"
+#include "ui/form/controls.h"
 
 namespace velmira {
 
@@ -65,7 +65,7 @@ struct FaultMessage {
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
 
 // The right-click menu of the value cells; the edit actions of given cells
-// come from Qt's own texts, translated in ui/translations/qt_bg.ts.
+// come from Qt's own texts, translated in app/translations/qt_bg.ts.
 inline constexpr char kMenuCopy[] = "Копирай";
 inline constexpr char kMenuCopyRow[] = "Копирай реда";
 inline constexpr char kMenuShowSolution[] = "Покажи решението";

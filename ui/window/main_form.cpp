@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main_form.h"
+#include "ui/window/main_form.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -25,17 +25,17 @@
 #include <utility>
 #include <vector>
 
-#include "ui/cell_menu.h"
-#include "ui/colour_button.h"
-#include "ui/fit_font.h"
-#include "ui/keypad_period.h"
-#include "ui/layout.h"
-#include "ui/notice_balloon.h"
-#include "ui/solution_text.h"
-#include "ui/solution_window.h"
-#include "ui/texts.h"
-#include "ui/value_cell.h"
-#include "ui/window_font.h"
+#include "ui/form/solution_text.h"
+#include "ui/form/texts.h"
+#include "ui/window/cell_menu.h"
+#include "ui/window/colour_button.h"
+#include "ui/window/fit_font.h"
+#include "ui/window/keypad_period.h"
+#include "ui/window/layout.h"
+#include "ui/window/notice_balloon.h"
+#include "ui/window/solution_window.h"
+#include "ui/window/value_cell.h"
+#include "ui/window/window_font.h"
 #include "velmira/publisher.h"
 
 namespace velmira {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_icon.h"
+#include "app/window_icon.h"
 
 #include <QByteArray>
 #include <QImage>

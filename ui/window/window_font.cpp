@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_font.h"
+#include "ui/window/window_font.h"
 
 #include <QFontDatabase>
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 namespace velmira {
 

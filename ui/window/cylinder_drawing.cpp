@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/cylinder_drawing.h"
+#include "ui/window/cylinder_drawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/layout.h"
-#include "ui/solution_texts.h"
-#include "ui/texts.h"
-#include "ui/window_font.h"
+#include "ui/form/solution_texts.h"
+#include "ui/form/texts.h"
+#include "ui/window/layout.h"
+#include "ui/window/window_font.h"
 
 namespace velmira {
 namespace {

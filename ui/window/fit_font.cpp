@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fit_font.h"
+#include "ui/window/fit_font.h"
 
 #include <QPushButton>
 #include <QRadioButton>

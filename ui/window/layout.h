@@ -3,15 +3,14 @@
 // Where every control of the main window stands, its size, colours, font and
 // place in the focus order. Places and sizes are in twips from the top left
 // corner of the client area; at 15 twips a logical pixel, Qt's high-DPI
-// scaling does the rest. The captions are in ui/texts.h.
+// scaling does the rest. The captions are in ui/form/texts.h.
 
 #include "calc/cylinder.h"
-#include "ui/grid.h"
+#include "ui/form/controls.h"
+#include "ui/form/grid.h"
 
 namespace velmira {
 
-inline constexpr int kLabelCount = 5;
-inline constexpr int kCommandCount = 2;
 inline constexpr int kTwipsPerPixel = 15;
 
 struct Twips {

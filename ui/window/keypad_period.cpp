@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/keypad_period.h"
+#include "ui/window/keypad_period.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form_logic.h"
+#include "ui/form/form_logic.h"
 
 #include <array>
 #include <charconv>

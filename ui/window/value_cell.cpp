@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/value_cell.h"
+#include "ui/window/value_cell.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/fit_font.h"
+#include "ui/window/fit_font.h"
 
 namespace velmira {
 namespace {

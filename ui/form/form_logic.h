@@ -10,8 +10,8 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
-#include "ui/form_view.h"
-#include "ui/grid.h"
+#include "ui/form/form_view.h"
+#include "ui/form/grid.h"
 
 namespace velmira {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form_logic.h"
+#include "ui/form/form_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/memory_view.h"
+#include "tests/support/memory_view.h"
 
 namespace velmira {
 namespace {

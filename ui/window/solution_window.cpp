@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/solution_window.h"
+#include "ui/window/solution_window.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/cylinder_drawing.h"
-#include "ui/layout.h"
-#include "ui/solution_texts.h"
-#include "ui/window_font.h"
+#include "ui/form/solution_texts.h"
+#include "ui/window/cylinder_drawing.h"
+#include "ui/window/layout.h"
+#include "ui/window/window_font.h"
 
 namespace velmira {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/cylinder.h"
-#include "ui/form_view.h"
-#include "ui/grid.h"
+#include "ui/form/form_view.h"
+#include "ui/form/grid.h"
 
 namespace velmira {
 

@@ -11,10 +11,10 @@
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
 #include "calc/regional_format.h"
-#include "ui/form_logic.h"
-#include "ui/form_view.h"
-#include "ui/grid.h"
-#include "ui/layout.h"
+#include "ui/form/form_logic.h"
+#include "ui/form/form_view.h"
+#include "ui/form/grid.h"
+#include "ui/window/layout.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/notice_balloon.h"
+#include "ui/window/notice_balloon.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

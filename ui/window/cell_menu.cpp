@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/cell_menu.h"
+#include "ui/window/cell_menu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
-#include "ui/texts.h"
+#include "ui/form/texts.h"
 
 namespace velmira {
 
