@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cylinder.h"
 
+#include <array>
 #include <cassert>
 #include <cfloat>
 #include <cmath>
@@ -84,57 +85,49 @@ class Evaluation {
   std::optional<CalculationFault> m_fault;
 };
 
-Operand Named(Quantity q) { return {Source::Quantity, static_cast<int>(q), 0.0}; }
+constexpr Operand Pi{Source::Pi, 0, PiLiteral};
+constexpr Operand TwoPi{Source::TwoPi, 0, TwoPiLiteral};
+
+// Every formula keeps its grouping; each nested call is one operation, and no
+// call has two of them, so the order of evaluation is fixed by the nesting.
+Operand Evaluate(Formula formula, Evaluation& e, const std::array<Operand, kQuantityCount>& q) {
+  const Operand& R = q[0];
+  const Operand& H = q[1];
+  const Operand& S = q[2];
+  const Operand& V = q[3];
+  switch (formula) {
+    case Formula::LateralFromRadiusHeight: return e.Mul(e.Mul(TwoPi, R), H);
+    case Formula::VolumeFromRadiusHeight: return e.Mul(e.Mul(e.Mul(Pi, R), R), H);
+    case Formula::HeightFromRadiusVolume: return e.Div(V, e.Mul(e.Mul(Pi, R), R));
+    case Formula::RadiusFromHeightVolume: return e.Sqrt(e.Div(V, e.Mul(Pi, H)));
+    case Formula::RadiusFromHeightLateral: return e.Div(S, e.Mul(TwoPi, H));
+    case Formula::HeightFromRadiusLateral: return e.Div(S, e.Mul(TwoPi, R));
+    case Formula::RadiusFromLateralVolume: return e.Div(e.Add(V, V), S);
+  }
+  return {};
+}
 
 // The one calculation behind SolveCylinder and SolveCylinderSteps.
 Outcome<CylinderValues> Solve(VariantIndex variant, double first, double second,
                               WorkedSolution* record) {
-  constexpr Operand Pi{Source::Pi, 0, PiLiteral};
-  constexpr Operand TwoPi{Source::TwoPi, 0, TwoPiLiteral};
+  if (!IsVariant(variant)) {
+    // The form only ever passes a variant of its option group.
+    assert(false && "SolveCylinder takes variants 0 to 5 only");
+    return CalculationFault::InvalidArgument;
+  }
+  const Variant& table = VariantOf(variant);
+  std::array<Operand, kQuantityCount> q;
+  for (int i = 0; i < kQuantityCount; ++i) q[i] = {Source::Quantity, i, 0.0};
+  auto slot = [&q](Quantity quantity) -> Operand& { return q[static_cast<int>(quantity)]; };
+  slot(table.given[0]).value = first;
+  slot(table.given[1]).value = second;
 
   Evaluation e(record);
-  Operand R = Named(Quantity::R), H = Named(Quantity::H), S = Named(Quantity::S),
-          V = Named(Quantity::V);
-  // Every formula keeps its grouping; each nested call is one operation, so
-  // the order of evaluation is fixed by the nesting.
-  switch (variant) {
-    case 0:
-      R.value = first, H.value = second;
-      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
-      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
-      break;
-    case 1:
-      R.value = first, V.value = second;
-      e.Let(H, e.Div(V, e.Mul(e.Mul(Pi, R), R)));
-      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
-      break;
-    case 2:
-      H.value = first, V.value = second;
-      e.Let(R, e.Sqrt(e.Div(V, e.Mul(Pi, H))));
-      e.Let(S, e.Mul(e.Mul(TwoPi, R), H));
-      break;
-    case 3:
-      H.value = first, S.value = second;
-      e.Let(R, e.Div(S, e.Mul(TwoPi, H)));
-      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
-      break;
-    case 4:
-      R.value = first, S.value = second;
-      e.Let(H, e.Div(S, e.Mul(TwoPi, R)));
-      e.Let(V, e.Mul(e.Mul(e.Mul(Pi, R), R), H));
-      break;
-    case 5:
-      S.value = first, V.value = second;
-      e.Let(R, e.Div(e.Add(V, V), S));
-      e.Let(H, e.Div(S, e.Mul(TwoPi, R)));
-      break;
-    default:
-      // The form only ever passes a variant of its option group.
-      assert(false && "SolveCylinder takes variants 0 to 5 only");
-      return CalculationFault::InvalidArgument;
+  for (const ComputedQuantity& computed : table.computed) {
+    e.Let(slot(computed.quantity), Evaluate(computed.formula, e, q));
   }
   if (e.fault()) return *e.fault();
-  return CylinderValues{R.value, H.value, S.value, V.value};
+  return CylinderValues{q[0].value, q[1].value, q[2].value, q[3].value};
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void FormLogic::OnCommandClick(int command) {
 
 void FormLogic::Calculate() {
   const VariantIndex variant = m_currentVariant;
-  const auto given = GivenQuantities(variant);
-  const std::array<int, 2> cells = {CellIndex(variant, given[0]), CellIndex(variant, given[1])};
+  const std::array<int, 2> cells = {GivenCell(variant, 0), GivenCell(variant, 1)};
   m_last.reset();
 
   // A fault in either reading or in the solver leaves every cell as it is.

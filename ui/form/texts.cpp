@@ -67,22 +67,24 @@ constexpr const char* kOverflowHints[kVariantCount] = {
 
 }  // namespace
 
-const char* ResultFormula(int cell) {
-  switch (cell) {
-    case 2:
-    case 6:
-    case 10: return "S = 2π·R·H";
-    case 3:
-    case 15:
-    case 19: return "V = π·R²·H";
-    case 5: return "H = V ÷ (π·R²)";
-    case 8: return "R = √(V ÷ (π·H))";
-    case 12: return "R = S ÷ (2π·H)";
-    case 17:
-    case 21: return "H = S ÷ (2π·R)";
-    case 20: return "R = 2V ÷ S";
-    default: return nullptr;
+const char* FormulaText(Formula formula) {
+  switch (formula) {
+    case Formula::LateralFromRadiusHeight: return "S = 2π·R·H";
+    case Formula::VolumeFromRadiusHeight: return "V = π·R²·H";
+    case Formula::HeightFromRadiusVolume: return "H = V ÷ (π·R²)";
+    case Formula::RadiusFromHeightVolume: return "R = √(V ÷ (π·H))";
+    case Formula::RadiusFromHeightLateral: return "R = S ÷ (2π·H)";
+    case Formula::HeightFromRadiusLateral: return "H = S ÷ (2π·R)";
+    case Formula::RadiusFromLateralVolume: return "R = 2V ÷ S";
   }
+  return "";
+}
+
+const char* ResultFormula(int cell) {
+  for (const ComputedQuantity& computed : VariantOf(CellVariant(cell)).computed) {
+    if (computed.quantity == CellQuantity(cell)) return FormulaText(computed.formula);
+  }
+  return nullptr;
 }
 
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant) {

@@ -6,6 +6,7 @@
 #include "calc/cylinder.h"
 #include "calc/fault.h"
 #include "ui/form/controls.h"
+#include "ui/form/grid.h"
 
 namespace velmira {
 
@@ -38,6 +39,8 @@ inline constexpr const char* kDescriptionLines[] = {
     "радиус на основата, височина, повърхнина  и обем.",
 };
 
+// A formula as the window writes it.
+const char* FormulaText(Formula formula);
 // What a result cell computes, for its accessible description and tooltip;
 // null for a given cell.
 const char* ResultFormula(int cell);
