@@ -12,6 +12,7 @@
 #include "calc/number_text.h"
 #include "ui/form/form_view.h"
 #include "ui/form/grid.h"
+#include "ui/form/length_unit.h"
 
 namespace velmira {
 
@@ -22,6 +23,8 @@ struct Calculation {
   VariantIndex variant = 0;
   double first = 0.0;
   double second = 0.0;
+  // The unit typed after the givens ("2,5 см"), None where there was none.
+  LengthUnit unit = LengthUnit::None;
 };
 
 class FormLogic {
