@@ -251,6 +251,11 @@ Outcome<double> ReadNumber(std::string_view text) {
   return Convert(digits, scan);
 }
 
+std::size_t ReadNumberEnd(std::string_view text) {
+  const NumberScan scan(text);
+  return scan.found() ? scan.end() : 0;
+}
+
 bool StopsAtDecimalComma(std::string_view text) {
   const NumberScan scan(text);
   std::size_t i = scan.end();

@@ -7,6 +7,7 @@
 // while display follows the user's regional number format. Neither depends on
 // the C locale, which the toolkit sets from the environment at start-up.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ namespace velmira {
 // no "inf" and no "nan". Fails only with Overflow, for a number beyond the
 // double range; a number too small for a double reads as zero.
 Outcome<double> ReadNumber(std::string_view text);
+
+// Where ReadNumber's reading of `text` ends: the offset just after the last
+// character of the number it reads, or 0 where the text does not begin with
+// a number. Blanks after the number are not part of it.
+std::size_t ReadNumberEnd(std::string_view text);
 
 // Whether the reading of `text` stops at a comma with a digit after it, as
 // it does where the user wrote a decimal comma: "2,5" reads as 2, "-,5" as
