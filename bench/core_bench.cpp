@@ -27,7 +27,7 @@ class MemoryView : public FormView {
   void SetCellLocked(int, bool) override {}
   void SelectOption(int) override {}
   void ReportFault(CalculationFault) override {}
-  void NoteDecimalComma(int, std::string_view) override {}
+  void NoteGiven(int, std::string_view) override {}
   std::array<std::string, kCellCount> cells;
 };
 

@@ -31,9 +31,10 @@ class RecordingView : public MemoryView {
     MemoryView::ReportFault(fault);
     calls.push_back("fault " + std::to_string(static_cast<int>(fault)));
   }
-  void NoteDecimalComma(int cell, std::string_view readAs) override {
-    MemoryView::NoteDecimalComma(cell, readAs);
-    calls.push_back("note " + std::to_string(cell) + " " + std::string(readAs));
+  void NoteGiven(int cell, std::string_view note) override {
+    MemoryView::NoteGiven(cell, note);
+    // The wording is given_reading_test's; here only where and when.
+    calls.push_back("note " + std::to_string(cell));
   }
 
   std::vector<std::string> calls;
@@ -113,7 +114,12 @@ struct CalculateCase {
 };
 
 const CalculateCase kCalculateCases[] = {
-    {"empty givens give zeros", 0, "", "", {"0.000", "0.000", "0.000", "0.000"}, {}},
+    {"empty givens give zeros",
+     0,
+     "",
+     "",
+     {"0.000", "0.000", "0.000", "0.000"},
+     {"note 0", "note 1"}},
     {"typed integers", 0, "2", "3", {"2.000", "3.000", "37.699", "37.699"}, {}},
     {"radius and volume", 1, "1", "10", {"1.000", "3.183", "20.000", "10.000"}, {}},
     {"height and volume", 2, "3", "37.699", {"2.000", "3.000", "37.699", "37.699"}, {}},
@@ -125,7 +131,7 @@ const CalculateCase kCalculateCases[] = {
      " 1 2abc",
      "2,5",
      {"12.000", "2.000", "150.796", "904.779"},
-     {"note 1 2"}},
+     {"note 0", "note 1"}},
 };
 
 TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
@@ -153,15 +159,16 @@ struct FaultCase {
   std::string first;
   std::string second;
   CalculationFault fault;
+  std::vector<std::string> notes;  // before the fault: they often say why
 };
 
 const FaultCase kFaultCases[] = {
-    {"empty radius", 1, "", "5", CalculationFault::DivisionByZero},
-    {"both empty", 1, "", "", CalculationFault::DivisionByZero},
-    {"negative volume", 2, "2", "-1", CalculationFault::InvalidArgument},
-    {"overflowing product", 0, "1e200", "1e200", CalculationFault::Overflow},
-    {"first given beyond the double range", 0, "1e400", "1", CalculationFault::Overflow},
-    {"second given beyond the double range", 0, "1", "1e400", CalculationFault::Overflow},
+    {"empty radius", 1, "", "5", CalculationFault::DivisionByZero, {"note 4"}},
+    {"both empty", 1, "", "", CalculationFault::DivisionByZero, {"note 4", "note 7"}},
+    {"negative volume", 2, "2", "-1", CalculationFault::InvalidArgument, {"note 11"}},
+    {"overflowing product", 0, "1e200", "1e200", CalculationFault::Overflow, {}},
+    {"first given beyond the double range", 0, "1e400", "1", CalculationFault::Overflow, {}},
+    {"second given beyond the double range", 0, "1", "1e400", CalculationFault::Overflow, {}},
 };
 
 TEST_F(FormLogicTest, FaultIsReportedAndNoCellChanges) {
@@ -177,8 +184,9 @@ TEST_F(FormLogicTest, FaultIsReportedAndNoCellChanges) {
     Calculate();
     EXPECT_EQ(view.cells, before);
     EXPECT_EQ(view.locked, lockedBefore);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string>{"fault " + std::to_string(static_cast<int>(c.fault))}));
+    std::vector<std::string> expected = c.notes;
+    expected.push_back("fault " + std::to_string(static_cast<int>(c.fault)));
+    EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(logic.CurrentVariant(), c.variant);
   }
 }
@@ -238,6 +246,13 @@ const RecalculateCase kRecalculateCases[] = {
      "1000.25",
      "5000000",
      {"1.000,250", "1,591", "9.997,501", "5.000.000,000"}},
+    // Read back as its rounded "0,001", the radius would double the surface.
+    {"typed precision kept",
+     Comma(),
+     0,
+     "0.0005",
+     "1000000",
+     {"0,001", "1.000.000,000", "3.141,593", "0,785"}},
 };
 
 TEST(FormLogicRecalculate, GivesTheSameValuesUnderEveryRegionalSetting) {
@@ -261,15 +276,15 @@ TEST(FormLogicRecalculate, GivesTheSameValuesUnderEveryRegionalSetting) {
   }
 }
 
-TEST_F(FormLogicTest, RewrittenGivenCountsAsTheValueItShows) {
-  // As if the shown "3.000" had been read back, under any regional setting.
+TEST_F(FormLogicTest, RewrittenGivenCountsAsTheValueItWasReadAs) {
+  // Not as the shown "3.000": the value typed, unrounded.
   logic.OnOptionClick(2);
   view.Type(9, "3.0004");
   view.Type(11, "37.699");
   Calculate();
   EXPECT_EQ(Row(2), (std::vector<std::string>{"2.000", "3.000", "37.702", "37.699"}));
   Calculate();
-  EXPECT_EQ(Row(2), (std::vector<std::string>{"2.000", "3.000", "37.699", "37.699"}));
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"2.000", "3.000", "37.702", "37.699"}));
 }
 
 TEST_F(FormLogicTest, RetypedGivenIsReadAsTyped) {
@@ -277,27 +292,28 @@ TEST_F(FormLogicTest, RetypedGivenIsReadAsTyped) {
   view.Type(1, "2");
   Calculate();
   ASSERT_EQ(view.cells[0], "10,000.000");
-  view.Type(0, "10,000.000 ");  // changed by the user: read by the grammar, up to the comma
+  view.Type(0, "10,000.5");  // changed by the user: a typed number again
   Calculate();
-  EXPECT_EQ(Row(0), (std::vector<std::string>{"10.000", "2.000", "125.664", "628.319"}));
+  EXPECT_EQ(Row(0),
+            (std::vector<std::string>{"10,000.500", "2.000", "125,669.989", "628,381,364.142"}));
 }
 
 // Once a cell is emptied, the program forgets what it wrote there: the same
-// display text typed anew is read by the grammar, up to its comma, and no
-// longer counts as the value it showed.
+// display text typed anew is read as typed, the value it shows, no longer as
+// the unrounded value behind it.
 struct ForgetCase {
   const char* tag;
   NumberFormat format;
   int emptiedBy;  // an option click (0 to 5) or -1 for the clear button
   std::string typed;
-  std::string first;  // what the first cell shows after calculating again
+  std::string surface;  // what S shows after the display text is typed anew
 };
 
 const ForgetCase kForgetCases[] = {
-    {"clear, grouped display text", NumberFormat{}, -1, "10000", "10.000"},
-    {"option click, grouped display text", NumberFormat{}, 0, "10000", "10.000"},
-    {"clear, comma decimal", Comma(), -1, "2.5", "2,000"},
-    {"option click, comma decimal", Comma(), 0, "2.5", "2,000"},
+    {"clear, period decimal", NumberFormat{}, -1, "3.0004", "37.699"},
+    {"option click, period decimal", NumberFormat{}, 0, "3.0004", "37.699"},
+    {"clear, comma decimal", Comma(), -1, "3.0004", "37,699"},
+    {"option click, comma decimal", Comma(), 0, "3.0004", "37,699"},
 };
 
 TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
@@ -310,10 +326,11 @@ TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
     view.Type(1, "2");
     logic.OnCommandClick(0);
     const std::string shown = view.cells[0];
-    ASSERT_NE(ReadNumber(shown).value(), ReadNumber(c.typed).value()) << shown;
-    // Before emptying, the shown text still counts as the value it shows.
+    const std::string surface = view.cells[2];
+    ASSERT_NE(surface, c.surface);
+    // Before emptying, the shown text still counts as the value behind it.
     logic.OnCommandClick(0);
-    ASSERT_EQ(view.cells[0], shown);
+    ASSERT_EQ(view.cells[2], surface);
 
     if (c.emptiedBy < 0) {
       logic.OnCommandClick(1);
@@ -324,91 +341,9 @@ TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
     view.Type(0, shown);
     view.Type(1, "2");
     logic.OnCommandClick(0);
-    EXPECT_EQ(view.cells[0], c.first);
+    EXPECT_EQ(view.cells[0], shown);
+    EXPECT_EQ(view.cells[2], c.surface);
   }
-}
-
-// A given typed with a decimal comma is read by the grammar as always; the
-// user is only told so, at that cell, with the number as it would be typed.
-struct CommaCase {
-  const char* tag;
-  NumberFormat format;
-  int variant;
-  std::array<std::string, 2> typed;
-  std::array<std::string, 2> asRead;  // the same numbers as plain text
-  std::vector<MemoryView::CommaNote> notes;
-};
-
-const CommaCase kCommaCases[] = {
-    {"decimal comma", NumberFormat{}, 0, {"2,5", "4"}, {"2", "4"}, {{0, "2"}}},
-    {"decimal period", NumberFormat{}, 0, {"2.5", "4"}, {"2.5", "4"}, {}},
-    {"letters after the number", NumberFormat{}, 0, {"12abc", "4"}, {"12", "4"}, {}},
-    {"both givens, lower cell first",
-     NumberFormat{},
-     1,
-     {"1,5", "10,25"},
-     {"1", "10"},
-     {{4, "1"}, {7, "10"}}},
-    {"shown in a comma format", Comma(), 2, {"3", "37,7"}, {"3", "37"}, {{11, "37"}}},
-    {"read with a fraction, written as typed",
-     Comma(),
-     0,
-     {"1.5,3", "4"},
-     {"1.5", "4"},
-     {{0, "1.5"}}},
-    {"comma after a grouped number",
-     NumberFormat{},
-     5,
-     {"10", "1,234.5"},
-     {"10", "1"},
-     {{23, "1"}}},
-};
-
-TEST(FormLogicDecimalComma, NotesEachGivenReadUpToACommaAndChangesNothingElse) {
-  for (const auto& c : kCommaCases) {
-    SCOPED_TRACE(c.tag);
-    const auto calculate = [&c](const std::array<std::string, 2>& texts) {
-      RecordingView view;
-      FormLogic logic(view, c.format);
-      logic.OnLoad();
-      logic.OnOptionClick(c.variant);
-      const auto given = GivenQuantities(c.variant);
-      view.Type(CellIndex(c.variant, given[0]), texts[0]);
-      view.Type(CellIndex(c.variant, given[1]), texts[1]);
-      view.calls.clear();
-      logic.OnCommandClick(0);
-      return view;
-    };
-    const RecordingView view = calculate(c.typed);
-    EXPECT_EQ(view.commaNotes, c.notes);
-    EXPECT_TRUE(view.faults.empty());
-    // The same calls as for the numbers the texts read as, then the notes.
-    std::vector<std::string> expected = calculate(c.asRead).calls;
-    for (const auto& note : c.notes) {
-      expected.push_back("note " + std::to_string(note.cell) + " " + note.readAs);
-    }
-    EXPECT_EQ(view.calls, expected);
-  }
-}
-
-TEST(FormLogicDecimalComma, NoNoteForTheProgramsOwnTextNorAfterAFault) {
-  RecordingView view;
-  FormLogic logic(view, Comma());
-  logic.OnLoad();
-  view.Type(0, "2.5");
-  view.Type(1, "4");
-  logic.OnCommandClick(0);
-  ASSERT_EQ(view.cells[0], "2,500");
-  logic.OnCommandClick(0);  // "2,500" is the program's own text: it counts as 2.5
-  EXPECT_EQ(view.cells[2], "62,832");
-  EXPECT_TRUE(view.commaNotes.empty());
-
-  logic.OnOptionClick(1);
-  view.Type(4, "0,5");  // reads as 0: the division fails, and the fault says why
-  view.Type(7, "1");
-  logic.OnCommandClick(0);
-  EXPECT_EQ(view.faults, (std::vector<CalculationFault>{CalculationFault::DivisionByZero}));
-  EXPECT_TRUE(view.commaNotes.empty());
 }
 
 TEST(Cells, GivenAndResultCellsMatchTheGrid) {

@@ -21,12 +21,18 @@
 
 #include "tests/soak/soak_model.h"
 #include "ui/window/main_form.h"
+#include "ui/window/typed_text.h"
 
 namespace velmira {
 namespace {
 
 using soak::GridModel;
 using soak::SoakText;
+
+// What the window hands the form logic of a cell's text.
+std::string Plain(const std::string& text) {
+  return PlainTypedText(QString::fromStdString(text)).toStdString();
+}
 
 constexpr int kEvents = 5'000;
 
@@ -187,7 +193,7 @@ TEST_F(MainFormSoak, EveryUserActionKeepsTheGridAsTheModelSays) {
         Click(form.command1(0));
       }
       closer.Disarm();
-      if (calculated) expectedFault = model.Calculate(format);
+      if (calculated) expectedFault = model.Calculate(format, Plain);
     } else {
       what = "click Изчисти";
       Click(form.command1(1));

@@ -19,15 +19,20 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
+#include "ui/form/given_reading.h"
 #include "ui/form/grid.h"
 
 namespace velmira::soak {
 
 // What the grid must look like. A calculation writes the row from the
 // solver's values. The form logic sees texts, not edits: a given whose text
-// is what the program last wrote into that cell counts as the value shown,
-// even where the user has typed that same text anew; any other text is read
-// as typed.
+// is what the program last wrote into that cell counts as the value behind
+// it, even where the user has typed that same text anew; any other text is
+// read as typed (ReadGiven, tested on its own). `plain` is what the view
+// makes of a cell's text before the form logic reads it.
+using PlainText = std::string (*)(const std::string&);
+inline std::string AsTyped(const std::string& text) { return text; }
+
 struct GridModel {
   struct Written {
     std::string text;
@@ -66,26 +71,32 @@ struct GridModel {
     }
   }
   // The fault to expect, if any.
-  std::optional<CalculationFault> Calculate(const NumberFormat& format) {
+  std::optional<CalculationFault> Calculate(const NumberFormat& format, PlainText plain = AsTyped) {
     const auto given = GivenQuantities(variant);
     double values[2] = {};
+    std::optional<CalculationFault> fault;
     for (int i = 0; i < 2; ++i) {
       const int cell = CellIndex(variant, given[i]);
-      if (written[cell] && written[cell]->text == cells[cell]) {
+      const std::string text = plain(cells[cell]);
+      if (written[cell] && written[cell]->text == text) {
         values[i] = written[cell]->value;
         continue;
       }
-      const auto read = ReadNumber(cells[cell]);
-      if (!read) return read.fault();
+      const auto read = ReadGiven(text, given[i], format).value;
+      if (!read) {
+        fault = fault.value_or(read.fault());
+        continue;
+      }
       values[i] = read.value();
     }
+    if (fault) return fault;
     const auto solved = SolveCylinder(variant, values[0], values[1]);
     if (!solved) return solved.fault();
     for (int q = 0; q < kQuantityCount; ++q) {
       const int cell = CellIndex(variant, static_cast<Quantity>(q));
       const double value = solved.value()[static_cast<Quantity>(q)];
       cells[cell] = FormatResult(value, format);
-      written[cell] = Written{cells[cell], RoundedToThreeDecimals(value)};
+      written[cell] = Written{plain(cells[cell]), value};
     }
     return std::nullopt;
   }

@@ -21,8 +21,8 @@ class MemoryView : public FormView {
   void SetCellLocked(int cell, bool isLocked) override { locked.at(cell) = isLocked; }
   void SelectOption(int option) override { selected = option; }
   void ReportFault(CalculationFault fault) override { faults.push_back(fault); }
-  void NoteDecimalComma(int cell, std::string_view readAs) override {
-    commaNotes.push_back({cell, std::string(readAs)});
+  void NoteGiven(int cell, std::string_view note) override {
+    notes.push_back({cell, std::string(note)});
   }
 
   bool Type(int cell, const std::string& text) {
@@ -35,12 +35,12 @@ class MemoryView : public FormView {
   std::array<bool, kCellCount> locked{};
   int selected = -1;
   std::vector<CalculationFault> faults;
-  struct CommaNote {
+  struct Note {
     int cell;
-    std::string readAs;
-    friend bool operator==(const CommaNote&, const CommaNote&) = default;
+    std::string text;
+    friend bool operator==(const Note&, const Note&) = default;
   };
-  std::vector<CommaNote> commaNotes;
+  std::vector<Note> notes;
 };
 
 }  // namespace velmira

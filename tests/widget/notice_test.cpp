@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window tells the user about numbers it reads: the period rule of
-// given cells, the keypad's decimal key, the note on a decimal comma, the
-// fault hints, and a fault box that no button press gets under.
+// What the window tells the user about numbers it reads: how to type one in
+// given cells, the keypad's decimal key, the notes on givens not read as they
+// stand, the fault hints, and a fault box that no button press gets under.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,8 +23,7 @@
 namespace velmira {
 namespace {
 
-const QString kPeriodRule =
-    QStringLiteral("Десетичният разделител при въвеждане е точка, например 2.5.");
+const QString kTypingHint = QStringLiteral("Въведете число, например 2.5.");
 
 NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }
 
@@ -103,11 +102,13 @@ void Press(QWidget* widget) {
   QTest::qWait(300);  // a press animates the click for a moment
 }
 
-TEST_F(NoticeTest, GivenCellsSayThatTypedNumbersTakeAPeriod) {
+// A tooltip, and no accessible description that a screen reader would say
+// at every visit.
+TEST_F(NoticeTest, GivenCellsTooltipSaysHowToTypeANumber) {
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (IsResultCell(cell)) continue;
-    EXPECT_EQ(form.text2(cell)->toolTip(), kPeriodRule) << cell;
-    EXPECT_EQ(form.text2(cell)->accessibleDescription(), kPeriodRule) << cell;
+    EXPECT_EQ(form.text2(cell)->toolTip(), kTypingHint) << cell;
+    EXPECT_EQ(form.text2(cell)->accessibleDescription(), QString()) << cell;
   }
 }
 
@@ -143,68 +144,89 @@ TEST_F(NoticeTest, KeypadDecimalKeyTypesAPeriodUnderEveryLayout) {
   EXPECT_EQ(form.text2(4)->text(), QString());
 }
 
-struct CommaCase {
+struct NoteCase {
   const char* tag;
   QString first;
   QString asRead;  // the number the first given reads as
-  bool noted;
+  QString note;    // empty: none
 };
 
-TEST_F(NoticeTest, DecimalCommaIsNotedAtItsRowAndChangesNothingElse) {
-  const CommaCase cases[] = {
-      {"decimal comma", QStringLiteral("2,5"), QStringLiteral("2"), true},
-      {"decimal period", QStringLiteral("2.5"), QStringLiteral("2.5"), false},
-      {"letters after the number", QStringLiteral("12abc"), QStringLiteral("12"), false},
+TEST_F(NoticeTest, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) {
+  const NoteCase cases[] = {
+      {"decimal comma", QStringLiteral("2,5"), QStringLiteral("2"),
+       QStringLiteral("R: прочетено е 2, а „,5“ не е част от числото. Въведете число, например "
+                      "2.5.")},
+      {"decimal period", QStringLiteral("2.5"), QStringLiteral("2.5"), QString()},
+      {"letters after the number", QStringLiteral("12abc"), QStringLiteral("12"),
+       QStringLiteral("R: прочетено е 12, а „abc“ не е част от числото. Въведете число, например "
+                      "2.5.")},
+      {"pasted with a minus sign and a no-break space", QStringLiteral("\u2212\u00A02.5"),
+       QStringLiteral("-2.5"),
+       QStringLiteral("R е отрицателно, а радиусът трябва да е положително число.")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
     Givens(0, c.asRead, QStringLiteral("4"));
     Calculate();
     const QStringList expected = Row(0);
+    form.notice()->hide();
     Givens(0, c.first, QStringLiteral("4"));
     Calculate();
     EXPECT_EQ(Row(0), expected);
-    EXPECT_EQ(form.commaNotice()->isVisible(), c.noted);
-    EXPECT_EQ(form.text2(1)->accessibleDescription(), kPeriodRule);
-    if (!c.noted) {
-      EXPECT_EQ(form.text2(0)->accessibleDescription(), kPeriodRule);
-      continue;
-    }
-    const QString note = QStringLiteral("Прочетено е R = 2: запетаята слага край на числото.");
-    EXPECT_EQ(form.commaNotice()->text(), note + QLatin1Char('\n') + kPeriodRule);
-    EXPECT_EQ(form.commaNotice()->accessibleName(), form.commaNotice()->text());
-    EXPECT_EQ(form.text2(0)->accessibleDescription(), note + QLatin1Char(' ') + kPeriodRule);
-    EXPECT_EQ(form.text2(0)->toolTip(), note + QLatin1Char('\n') + kPeriodRule);
+    EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
+    EXPECT_EQ(form.text2(1)->accessibleDescription(), QString());
+    EXPECT_EQ(form.text2(0)->accessibleDescription(), c.note);
+    if (c.note.isEmpty()) continue;
+    EXPECT_EQ(form.notice()->text(), c.note);
+    EXPECT_EQ(form.notice()->accessibleName(), c.note);
+    EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
   }
 }
 
 TEST_F(NoticeTest, NoteGoesWithItsCause) {
-  Givens(1, QStringLiteral("1,5"), QStringLiteral("10,25"));
-  Calculate();
-  ASSERT_TRUE(form.commaNotice()->isVisible());
-  const QString rest = QStringLiteral(": запетаята слага край на числото.\n") + kPeriodRule;
-  EXPECT_EQ(form.commaNotice()->text(),
-            QStringLiteral("Прочетени са R = 1 и V = 10: запетаята слага край на числата.\n") +
-                kPeriodRule);
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("абв"));
+  WithFaultBox([this] { Calculate(); });  // V reads as 0: a division by zero
+  ASSERT_TRUE(form.notice()->isVisible());
+  const QString aboutR = QStringLiteral(
+      "R: прочетено е 1, а „,5“ не е част от числото. Въведете число, например 2.5.");
+  const QString aboutV =
+      QStringLiteral("V: „абв“ не е число и се чете като 0. Въведете число, например 2.5.");
+  EXPECT_EQ(form.notice()->text(), aboutR + QLatin1Char('\n') + aboutV);
 
   Type(4, QStringLiteral("5"));  // the user corrects R: only V's note stays
-  EXPECT_EQ(form.commaNotice()->text(), QStringLiteral("Прочетено е V = 10") + rest);
-  EXPECT_EQ(form.text2(4)->accessibleDescription(), kPeriodRule);
-  EXPECT_EQ(form.text2(4)->toolTip(), kPeriodRule);
+  EXPECT_EQ(form.notice()->text(), aboutV);
+  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
+  EXPECT_EQ(form.text2(4)->toolTip(), kTypingHint);
   Type(7, QStringLiteral("5"));
-  EXPECT_FALSE(form.commaNotice()->isVisible());
+  EXPECT_FALSE(form.notice()->isVisible());
 
   Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
   Calculate();
-  ASSERT_TRUE(form.commaNotice()->isVisible());
+  ASSERT_TRUE(form.notice()->isVisible());
   form.command1(1)->click();  // clearing empties the cell the note is about
-  EXPECT_FALSE(form.commaNotice()->isVisible());
-  EXPECT_EQ(form.text2(4)->accessibleDescription(), kPeriodRule);
+  EXPECT_FALSE(form.notice()->isVisible());
+  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
 
   Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
   Calculate();
-  QTest::mouseClick(form.commaNotice(), Qt::LeftButton);  // a click dismisses it
-  EXPECT_FALSE(form.commaNotice()->isVisible());
+  ASSERT_TRUE(form.notice()->isVisible());
+  form.option1(2)->click();  // so does another variant
+  EXPECT_FALSE(form.notice()->isVisible());
+
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
+  Calculate();
+  QTest::mouseClick(form.notice(), Qt::LeftButton);  // a click dismisses it
+  EXPECT_FALSE(form.notice()->isVisible());
+
+  Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
+  Calculate();
+  ASSERT_TRUE(form.notice()->isVisible());
+  form.activateWindow();
+  form.text2(4)->setFocus();
+  QTest::keyClick(form.text2(4), Qt::Key_Escape);  // and Esc puts it away for good
+  EXPECT_FALSE(form.notice()->isVisible());
+  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
+  EXPECT_EQ(form.text2(4)->text(), QStringLiteral("1,5"));
 }
 
 // The note may cover only the rows of other variants, which are empty.
@@ -213,7 +235,7 @@ TEST_F(NoticeTest, NoteCoversNothingTheUserNeeds) {
     SCOPED_TRACE(variant);
     Givens(variant, QStringLiteral("1,5"), QStringLiteral("2,5"));
     Calculate();
-    QLabel* notice = form.commaNotice();
+    QLabel* notice = form.notice();
     ASSERT_TRUE(notice->isVisible());
     const QRect place = notice->geometry();
     EXPECT_TRUE(form.rect().contains(place));
@@ -242,20 +264,30 @@ class CommaFormatNoticeTest : public NoticeTest {
   CommaFormatNoticeTest() : NoticeTest(Comma()) {}
 };
 
-// Under a decimal comma too, the number is written as it would be typed:
-// "37,000" would contradict the note.
-TEST_F(CommaFormatNoticeTest, NoteShowsTheNumberAsTyped) {
+// Under a decimal comma, a comma is the decimal separator it is meant as, and
+// the program's own "2,500" counts as 2.5.
+TEST_F(CommaFormatNoticeTest, ReadsTheRegionalDecimalCommaWithoutANote) {
+  EXPECT_EQ(form.text2(0)->toolTip(), QStringLiteral("Въведете число, например 2,5 или 2.5."));
+  Givens(2, QStringLiteral("3"), QStringLiteral("37.7"));
+  Calculate();
+  const QStringList expected = Row(2);
   Givens(2, QStringLiteral("3"), QStringLiteral("37,7"));
   Calculate();
-  ASSERT_TRUE(form.commaNotice()->isVisible());
-  EXPECT_TRUE(form.commaNotice()->text().startsWith(QStringLiteral("Прочетено е V = 37:")));
-  // The program's own "2,500" counts as 2.5 and gets no note.
+  EXPECT_EQ(Row(2), expected);
+  EXPECT_FALSE(form.notice()->isVisible());
+
   Givens(0, QStringLiteral("2.5"), QStringLiteral("4"));
   Calculate();
   ASSERT_EQ(form.text2(0)->text(), QStringLiteral("2,500"));
   Calculate();
   EXPECT_EQ(form.text2(2)->text(), QStringLiteral("62,832"));
-  EXPECT_FALSE(form.commaNotice()->isVisible());
+  // Edited, it is a typed number again, read in the regional format.
+  form.text2(0)->selectAll();
+  Type(0, QStringLiteral("2,750"));
+  Calculate();
+  EXPECT_EQ(form.text2(0)->text(), QStringLiteral("2,750"));
+  EXPECT_EQ(form.text2(2)->text(), QStringLiteral("69,115"));
+  EXPECT_FALSE(form.notice()->isVisible());
 }
 
 const QString kDivision = QStringLiteral("При изчислението се получава деление на нула.");

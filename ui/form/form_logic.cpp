@@ -2,7 +2,6 @@
 #include "ui/form/form_logic.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace velmira {
@@ -41,39 +40,40 @@ void FormLogic::Calculate() {
   const std::array<int, 2> cells = {GivenCell(variant, 0), GivenCell(variant, 1)};
   m_last.reset();
 
-  // A fault in either reading or in the solver leaves every cell as it is.
-  const Given first = ReadGiven(cells[0]);
-  if (!first.value) {
-    m_view.ReportFault(first.value.fault());
-    return;
-  }
-  const Given second = ReadGiven(cells[1]);
-  if (!second.value) {
-    m_view.ReportFault(second.value.fault());
-    return;
+  const std::array<GivenReading, 2> given = {ReadCell(cells[0]), ReadCell(cells[1])};
+  const auto note = [&] {
+    for (int i = 0; i < 2; ++i) {
+      if (!given[i].note.empty()) m_view.NoteGiven(cells[i], given[i].note);
+    }
+  };
+  // A fault in either reading or in the solver leaves every cell as it is;
+  // the notes say what the givens were read as, which is often the cause.
+  for (const GivenReading& reading : given) {
+    if (!reading.value) {
+      note();
+      m_view.ReportFault(reading.value.fault());
+      return;
+    }
   }
   const Outcome<CylinderValues> solved =
-      SolveCylinder(variant, first.value.value(), second.value.value());
+      SolveCylinder(variant, given[0].value.value(), given[1].value.value());
   if (!solved) {
+    note();
     m_view.ReportFault(solved.fault());
     return;
   }
+  // Both givens in one unit, or one of them in it; two units make none.
+  const LengthUnit unit = given[0].unit == LengthUnit::None   ? given[1].unit
+                          : given[1].unit == LengthUnit::None ? given[0].unit
+                          : given[0].unit == given[1].unit    ? given[0].unit
+                                                              : LengthUnit::None;
   for (int q = 0; q < kQuantityCount; ++q) {
     const auto quantity = static_cast<Quantity>(q);
-    WriteResult(CellIndex(variant, quantity), solved.value()[quantity]);
+    WriteResult(CellIndex(variant, quantity), solved.value()[quantity], unit);
   }
-  m_last = Calculation{variant, first.value.value(), second.value.value()};
-  // After the row is written, so that the note stays with the cell's new text.
-  if (first.decimalComma) m_view.NoteDecimalComma(cells[0], TypedForm(first.value.value()));
-  if (second.decimalComma) m_view.NoteDecimalComma(cells[1], TypedForm(second.value.value()));
-}
-
-std::string FormLogic::TypedForm(double value) {
-  // The shortest text that reads back as the value, with a period: the way a
-  // number is typed, and no comma to contradict the note.
-  std::array<char, 32> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
+  m_last = Calculation{variant, given[0].value.value(), given[1].value.value(), unit};
+  // After the row is written, so that the notes stay with the cells' new text.
+  note();
 }
 
 void FormLogic::ClearCells() {
@@ -86,18 +86,17 @@ void FormLogic::EmptyCell(int cell) {
   m_written[cell].reset();
 }
 
-void FormLogic::WriteResult(int cell, double value) {
-  std::string text = FormatResult(value, m_format);
-  m_view.SetCellText(cell, text);
-  m_written[cell] = Written{std::move(text), RoundedToThreeDecimals(value)};
+void FormLogic::WriteResult(int cell, double value, LengthUnit unit) {
+  m_view.SetCellText(cell, FormatResult(value, m_format));
+  m_written[cell] = Written{m_view.GetCellText(cell), value, unit};
 }
 
-FormLogic::Given FormLogic::ReadGiven(int cell) const {
+GivenReading FormLogic::ReadCell(int cell) const {
   const std::string text = m_view.GetCellText(cell);
   if (const auto& written = m_written[cell]; written && written->text == text) {
-    return {written->value};
+    return {written->value, written->unit, {}};
   }
-  return {ReadNumber(text), StopsAtDecimalComma(text)};
+  return ReadGiven(text, CellQuantity(cell), m_format);
 }
 
 }  // namespace velmira

@@ -11,6 +11,7 @@
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
 #include "ui/form/form_view.h"
+#include "ui/form/given_reading.h"
 #include "ui/form/grid.h"
 #include "ui/form/length_unit.h"
 
@@ -48,22 +49,17 @@ class FormLogic {
   void Calculate();
   void ClearCells();
   void EmptyCell(int cell);
-  void WriteResult(int cell, double value);
-  // A given's value, and whether the user's text stops at a decimal comma.
-  struct Given {
-    Outcome<double> value;
-    bool decimalComma = false;
-  };
-  Given ReadGiven(int cell) const;
-  static std::string TypedForm(double value);
+  void WriteResult(int cell, double value, LengthUnit unit);
+  GivenReading ReadCell(int cell) const;
 
-  // What the program itself last wrote into a cell, and the value that text
-  // shows. Display text follows the regional format and cannot always be read
-  // back ("2,500", "1,234.500"), so a given cell still holding it counts as
-  // that value; anything the user typed is read as typed.
+  // What the program itself last wrote into a cell, as the view hands it
+  // back, and the value behind it. A given still holding it counts as that
+  // value, unrounded, so that calculating again gives the same results;
+  // anything the user typed is read as typed.
   struct Written {
     std::string text;
     double value = 0.0;
+    LengthUnit unit = LengthUnit::None;  // the row's, kept for the next calculation
   };
 
   FormView& m_view;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the form logic needs of a window: the 24 value cells, the option group
-// and ways to tell the user of a failed calculation and of a misread number. The Qt window
-// implements it; tests implement it in memory.
+// and ways to tell the user of a failed calculation and of a given not read
+// as it stands. The Qt window implements it; tests implement it in memory.
 
 #include <string>
 #include <string_view>
@@ -15,18 +15,19 @@ class FormView {
  public:
   virtual ~FormView() = default;
 
-  // Cell texts are UTF-8.
+  // Cell texts are UTF-8. What the view hands back is plain: white space
+  // trimmed, invisible marks dropped, digits, signs and spaces in ASCII.
   virtual std::string GetCellText(int cell) const = 0;
   virtual void SetCellText(int cell, std::string_view text) = 0;
   // A locked cell shows its text and takes the focus but refuses edits.
   virtual void SetCellLocked(int cell, bool locked) = 0;
   virtual void SelectOption(int option) = 0;
   virtual void ReportFault(CalculationFault fault) = 0;
-  // After a calculation that read a given typed with a decimal comma ("2,5"
-  // reads as 2): tells the user, at that cell and without stopping them,
-  // what the number was read as (`readAs`, as it would be typed: "2") and
-  // that typed numbers take a period.
-  virtual void NoteDecimalComma(int cell, std::string_view readAs) = 0;
+  // After a calculation, for a given whose text was not simply a number
+  // (empty, no number, text left unread, a unit, a negative length): tells
+  // the user at the cell's row, without stopping them, what was read and
+  // what to type instead. The note stays until that cell changes.
+  virtual void NoteGiven(int cell, std::string_view note) = 0;
 };
 
 }  // namespace velmira

@@ -45,14 +45,30 @@ const char* FormulaText(Formula formula);
 // null for a given cell.
 const char* ResultFormula(int cell);
 
-// Given cells say how typed numbers are read; a given read only up to a
-// comma gets a note: %1 is what was read, as "R = 2", or both joined by " и ".
-inline constexpr char kDecimalPeriodRule[] =
-    "Десетичният разделител при въвеждане е точка, например 2.5.";
-inline constexpr char kDecimalCommaRead[] = "Прочетено е %1: запетаята слага край на числото.";
-inline constexpr char kDecimalCommaReadBoth[] = "Прочетени са %1: запетаята слага край на числата.";
-inline constexpr char kReadValue[] = "%1 = %2";
-inline constexpr char kReadValueSeparator[] = " и ";
+// A given cell's tooltip, and the end of a note on a given that holds no
+// number: %1 is how a number is typed, "2,5 или 2.5".
+inline constexpr char kTypeANumber[] = "Въведете число, например %1.";
+
+// The notes by a row about a given: %1 is the quantity's letter.
+inline constexpr char kNoteEmpty[] = "%1 е празно и се чете като 0.";
+// %2 is the text.
+inline constexpr char kNoteNoNumber[] = "%1: „%2“ не е число и се чете като 0.";
+// %2 is the number read, %3 the text left unread.
+inline constexpr char kNoteUnread[] = "%1: прочетено е %2, а „%3“ не е част от числото.";
+// Read by the grammar where the regional format would give another number:
+// %2 the text, %3 the value read, %4 the other value as it is typed.
+inline constexpr char kNoteOtherReading[] =
+    "%1: „%2“ се чете като %3, защото точката е десетичен разделител. За %4 въведете %4.";
+// %2 is the unit as typed.
+inline constexpr char kNoteUnit[] =
+    "%1: мерната единица „%2“ е оставена настрана; двете дадени трябва да са в една и съща "
+    "мерна единица.";
+// %2 is the quantity's name with its article.
+inline constexpr char kNoteNegative[] = "%1 е отрицателно, а %2 трябва да е положително число.";
+inline constexpr const char* kQuantityArticled[kQuantityCount] = {"радиусът", "височината",
+                                                                  "околната повърхнина", "обемът"};
+// Joins the two ways to type a decimal under a regional decimal comma.
+inline constexpr char kTypingOr[] = " или ";
 
 // The fault report, in words a pupil understands, with what to check.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";

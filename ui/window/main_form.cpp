@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/form/given_reading.h"
 #include "ui/form/solution_text.h"
 #include "ui/form/texts.h"
 #include "ui/window/cell_menu.h"
@@ -34,6 +35,7 @@
 #include "ui/window/layout.h"
 #include "ui/window/notice_balloon.h"
 #include "ui/window/solution_window.h"
+#include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
 #include "ui/window/window_font.h"
 #include "velmira/publisher.h"
@@ -104,6 +106,8 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   Option1[0]->setChecked(true);
 
   auto* keypadPeriod = new KeypadPeriod(this);
+  const QString typingHint =
+      Utf8(kTypeANumber).arg(QString::fromStdString(TypingExample(m_logic.Format())));
   QFont cellFont = WindowFont();
   cellFont.setWeight(QFont::Bold);
   for (int cell = 0; cell < kCellCount; ++cell) {
@@ -121,11 +125,12 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
       text->setAccessibleDescription(formula);
       text->setToolTip(formula);
     } else {
-      text->setAccessibleDescription(Utf8(kDecimalPeriodRule));
-      text->setToolTip(Utf8(kDecimalPeriodRule));
+      // A tooltip, not a description, so that a screen reader does not say
+      // it at every visit.
+      text->setToolTip(typingHint);
       text->installEventFilter(keypadPeriod);
       // The user's own change answers a note about the cell.
-      connect(text, &QLineEdit::textEdited, this, [this, cell] { ForgetCommaNote(cell); });
+      connect(text, &QLineEdit::textEdited, this, [this, cell] { ForgetNote(cell); });
     }
     connect(text, &QLineEdit::returnPressed, this, [this, cell] { Text2ReturnPressed(cell); });
     tabOrder.emplace_back(CellTabIndex(cell), text);
@@ -172,7 +177,10 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   description->setFocus();
 
   // Over the grid, never over the buttons; made last so that it lies on top.
-  m_commaNotice = new NoticeBalloon(this);
+  m_notice = new NoticeBalloon(this);
+  // Esc puts the notes away; the window has nothing else to cancel.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &MainForm::ForgetNotes);
 
   connect(m_optionGroup, &QButtonGroup::idClicked, this, &MainForm::Option1Click);
   // An assistive tool toggles an option without clicking it. A click
@@ -197,13 +205,15 @@ MainForm::~MainForm() = default;
 
 void MainForm::OnLoad() { m_logic.OnLoad(); }
 
-std::string MainForm::GetCellText(int cell) const { return Text2.at(cell)->text().toStdString(); }
+std::string MainForm::GetCellText(int cell) const {
+  return PlainTypedText(Text2.at(cell)->text()).toStdString();
+}
 
 void MainForm::SetCellText(int cell, std::string_view text) {
   QLineEdit* edit = Text2.at(cell);
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   edit->setText(shown);
-  ForgetCommaNote(cell);
+  ForgetNote(cell);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
   // A disabled result cell cannot be scrolled: its tooltip and what a screen
@@ -241,44 +251,36 @@ void MainForm::ReportFault(CalculationFault fault) {
   m_reporting = false;
 }
 
-void MainForm::NoteDecimalComma(int cell, std::string_view readAs) {
-  const QString value =
-      Utf8(kReadValue)
-          .arg(Utf8(kQuantityNames[static_cast<int>(CellQuantity(cell))]),
-               QString::fromUtf8(readAs.data(), static_cast<qsizetype>(readAs.size())));
-  m_commaNotes.at(cell) = value;
-  QLineEdit* edit = Text2.at(cell);
-  const QString line = Utf8(kDecimalCommaRead).arg(value);
-  const QString rule = Utf8(kDecimalPeriodRule);
-  edit->setToolTip(line + QLatin1Char('\n') + rule);
+void MainForm::NoteGiven(int cell, std::string_view note) {
+  const QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+  m_notes.at(cell) = text;
   // A screen reader finds the note with the cell, after the balloon is gone.
-  edit->setAccessibleDescription(line + QLatin1Char(' ') + rule);
-  ShowCommaNotes();
+  Text2.at(cell)->setAccessibleDescription(text);
+  ShowNotes();
 }
 
-QLabel* MainForm::commaNotice() const { return m_commaNotice; }
+QLabel* MainForm::notice() const { return m_notice; }
 
-void MainForm::ForgetCommaNote(int cell) {
-  if (m_commaNotes.at(cell).isEmpty()) return;
-  m_commaNotes.at(cell).clear();
-  QLineEdit* edit = Text2.at(cell);
-  edit->setToolTip(Utf8(kDecimalPeriodRule));
-  edit->setAccessibleDescription(Utf8(kDecimalPeriodRule));
-  ShowCommaNotes();
+void MainForm::ForgetNote(int cell) {
+  if (m_notes.at(cell).isEmpty()) return;
+  m_notes.at(cell).clear();
+  Text2.at(cell)->setAccessibleDescription({});
+  ShowNotes();
 }
 
-void MainForm::ShowCommaNotes() {
-  QStringList values;
-  for (const QString& value : m_commaNotes) {
-    if (!value.isEmpty()) values << value;
+void MainForm::ForgetNotes() {
+  for (int cell = 0; cell < kCellCount; ++cell) ForgetNote(cell);
+}
+
+void MainForm::ShowNotes() {
+  QStringList notes;
+  for (const QString& note : m_notes) {
+    if (!note.isEmpty()) notes << note;
   }
-  if (values.isEmpty()) {
-    m_commaNotice->hide();
+  if (notes.isEmpty()) {
+    m_notice->hide();
     return;
   }
-  const char* read = values.size() == 1 ? kDecimalCommaRead : kDecimalCommaReadBoth;
-  const QString text = Utf8(read).arg(values.join(Utf8(kReadValueSeparator))) + QLatin1Char('\n') +
-                       Utf8(kDecimalPeriodRule);
   // The other rows are empty while this one is open: the note may cover them.
   const int variant = m_logic.CurrentVariant();
   // The options' right edge overlaps the grid's first column by a pixel.
@@ -287,7 +289,7 @@ void MainForm::ShowCommaNotes() {
                         .united(Text2[CellIndex(variant, Quantity::V)]->geometry())
                         .adjusted(1, 0, 0, 0);
   const QRect grid = Text2.front()->geometry().united(Text2.back()->geometry());
-  m_commaNotice->ShowBy(row, grid, text);
+  m_notice->ShowBy(row, grid, notes.join(QLatin1Char('\n')));
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,7 @@
 // The program's one window. It lays out its controls from fixed tables, hands
 // every click to FormLogic and lets FormLogic work on the cells through the
 // FormView interface. Beside its controls it keeps only what it shows: the
-// fault box while it is open, the notes on decimal commas, the solution.
+// fault box while it is open, the notes on givens, the solution.
 
 #include <QWidget>
 #include <array>
@@ -50,7 +50,7 @@ class MainForm : public QWidget, public FormView {
   void SetCellLocked(int cell, bool locked) override;
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
-  void NoteDecimalComma(int cell, std::string_view readAs) override;
+  void NoteGiven(int cell, std::string_view note) override;
 
   const FormLogic& Logic() const { return m_logic; }
 
@@ -64,8 +64,8 @@ class MainForm : public QWidget, public FormView {
   QLineEdit* text2(int index) const { return Text2.at(index); }
   QPushButton* command1(int index) const { return Command1.at(index); }
   QPlainTextEdit* text1() const { return Text1[0]; }
-  // The note about numbers typed with a decimal comma; hidden when there is none.
-  QLabel* commaNotice() const;
+  // The notes about givens not read as they stand; hidden when there are none.
+  QLabel* notice() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -82,8 +82,9 @@ class MainForm : public QWidget, public FormView {
   void RefreshSolution();
   // The message box runs an event loop of its own; no handler runs under it.
   bool Reporting() const { return m_reporting; }
-  void ForgetCommaNote(int cell);
-  void ShowCommaNotes();
+  void ForgetNote(int cell);
+  void ForgetNotes();
+  void ShowNotes();
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
@@ -94,8 +95,8 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   bool m_reporting = false;           // while the box is open
-  NoticeBalloon* m_commaNotice = nullptr;
-  std::array<QString, kCellCount> m_commaNotes;  // "R = 2" for a noted cell
+  NoticeBalloon* m_notice = nullptr;
+  std::array<QString, kCellCount> m_notes;  // empty for a cell without a note
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
 

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/typed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <string>
+
+#include "ui/window/main_form.h"
+
+namespace velmira {
+namespace {
+
+struct PlainCase {
+  const char* tag;
+  const char16_t* typed;
+  const char* plain;  // UTF-8
+};
+
+class PlainTypedTextTest : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainTypedTextTest, IsWhatTheFormLogicReads) {
+  const PlainCase& c = GetParam();
+  EXPECT_EQ(PlainTypedText(QString::fromUtf16(c.typed)).toStdString(), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, PlainTypedTextTest,
+    testing::Values(PlainCase{"Ascii", u"2.5", "2.5"},
+                    PlainCase{"WhiteSpaceOfEveryKindTrimmed", u"\u00A0\t2,5\u202F\u3000\n", "2,5"},
+                    PlainCase{"NoBreakSpacesWithinBecomeBlanks", u"1\u202F234\u00A0500",
+                              "1 234 500"},
+                    PlainCase{"MinusSign", u"\u22122,5", "-2,5"},
+                    PlainCase{"EnDash", u"\u2013 4", "- 4"},
+                    PlainCase{"FullWidthDigitsAndSign", u"\uFF0B\uFF11\uFF12", "+12"},
+                    PlainCase{"FullWidthMinus", u"\uFF0D3", "-3"},
+                    PlainCase{"ArabicIndicDigits", u"\u0663.\u0661\u0664", "3.14"},
+                    PlainCase{"DevanagariDigits", u"\u0967\u0968", "12"},
+                    PlainCase{"RightToLeftMark", u"\u200F2.5", "2.5"},
+                    PlainCase{"ZeroWidthSpaces", u"1\u200B2\u200B", "12"},
+                    PlainCase{"ByteOrderMarkAndSoftHyphen", u"\uFEFF7\u00AD", "7"},
+                    PlainCase{"SuperscriptStays", u"10\u00B2", "10\u00B2"},
+                    PlainCase{"CyrillicStays", u"2,5 \u0441\u043C", "2,5 \u0441\u043C"},
+                    PlainCase{"OutsideTheBasicPlane", u"\U0001D7D1", "3"},  // mathematical bold 3
+                    PlainCase{"Empty", u"", ""}),
+    [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.tag); });
+
+TEST(MainFormCells, HandTheFormLogicPlainText) {
+  MainForm form;
+  form.OnLoad();
+  form.text2(0)->setText(QString::fromUtf16(u"\u200F\u22122,5\u00A0"));
+  EXPECT_EQ(form.GetCellText(0), "-2,5");
+  // What the window shows stays as typed.
+  EXPECT_EQ(form.text2(0)->text(), QString::fromUtf16(u"\u200F\u22122,5\u00A0"));
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the text of a given cell is read as, the way the user means it, and
+// what to tell them about it. The window hands over plain text: white space
+// trimmed, invisible marks dropped, digits, signs and spaces of every script
+// and width made ASCII.
+//
+// A trailing unit of length ("2,5 см") is set aside. The number before it is
+// read by the reading grammar (ReadNumber); where that stops short and the
+// whole text is a number in the user's regional format ("2,5" under a
+// decimal comma, "1.234,5" under period grouping), it is that number. Where
+// the grammar takes it all, the grammar stands.
+
+#include <string>
+#include <string_view>
+
+#include "calc/fault.h"
+#include "calc/number_text.h"
+#include "calc/variants.h"
+#include "ui/form/length_unit.h"
+
+namespace velmira {
+
+struct GivenReading {
+  Outcome<double> value = 0.0;
+  LengthUnit unit = LengthUnit::None;
+  // In Bulgarian, what was read and what to type instead; empty where the
+  // text was read as it stands and there is nothing to say.
+  std::string note;
+};
+
+GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format);
+
+// How a number is typed in the format, for a cell's tooltip: "2,5 или 2.5"
+// under a decimal comma, "2.5" under a period.
+std::string TypingExample(const NumberFormat& format);
+
+}  // namespace velmira

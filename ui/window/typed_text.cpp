@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/typed_text.h"
+
+#include <QList>
+
+namespace velmira {
+namespace {
+
+constexpr char32_t kMinusSign = U'\u2212';
+
+bool IsSignOrBlank(QChar c) { return c == u'+' || c == u'-' || c == u' '; }
+
+}  // namespace
+
+QString PlainTypedText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (const uint code : text.toUcs4()) {
+    const auto c = static_cast<char32_t>(code);
+    // Most cells hold ASCII digits and separators only.
+    if (c > 0x20 && c < 0x7F) {
+      out.append(QChar(static_cast<char16_t>(c)));
+      continue;
+    }
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Other_Format) continue;
+    if (category == QChar::Number_DecimalDigit) {
+      out.append(QChar(static_cast<char16_t>(u'0' + QChar::digitValue(c))));
+    } else if (category == QChar::Punctuation_Dash || c == kMinusSign) {
+      out.append(u'-');
+    } else if (QChar::isSpace(c)) {
+      out.append(u' ');
+    } else {
+      const QString single = QString::fromUcs4(&c, 1);
+      const QString compatible = single.normalized(QString::NormalizationForm_KC);
+      out.append(compatible.size() == 1 && IsSignOrBlank(compatible.front()) ? compatible : single);
+    }
+  }
+  return out.trimmed();
+}
+
+}  // namespace velmira

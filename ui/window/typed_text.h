@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A cell's text made plain before the form logic reads it: what a pupil
+// pastes from a document or types with another keyboard layout looks like a
+// number but is not one in ASCII.
+
+#include <QString>
+
+namespace velmira {
+
+// Drops invisible format characters (right-to-left marks, zero-width spaces,
+// soft hyphens); makes every space a blank, the minus sign and the dashes a
+// hyphen-minus, digits of every script ASCII digits, and each character whose
+// compatibility form is a sign or a space (full-width "＋") that character;
+// then trims the blanks at both ends. Other compatibility forms stay as they
+// are: a superscript "²" is not a 2.
+QString PlainTypedText(const QString& text);
+
+}  // namespace velmira
