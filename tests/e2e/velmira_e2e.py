@@ -564,6 +564,34 @@ def scenario_recalculate(s, form):
                     form.row(variant, expected_after))
 
 
+def scenario_regional_reading(s, form):
+    """Under Bulgarian settings a typed number is read as the pupil means it:
+    a decimal comma, a result copied back, a unit after the number; text that
+    holds no number gets a note at its row that names it."""
+    form.calculate(0, "2,5", "4", ["2,500", "4,000", "62,832", "78,540"])
+    form.press(CALCULATE)
+    form.wait_texts("cells after calculating twice",
+                    form.row(0, ["2,500", "4,000", "62,832", "78,540"]))
+    form.type_into(0, "2,750")
+    form.press(CALCULATE)
+    form.wait_texts("cells after editing R to 2,750",
+                    form.row(0, ["2,750", "4,000", "69,115", "95,033"]))
+    form.type_into(1, "69,115")  # a result pasted back into a given
+    form.press(CALCULATE)
+    form.wait_texts("cells after a result is typed back as H",
+                    form.row(0, ["2,750", "69,115", "1194,221", "1642,055"]))
+    form.type_into(1, "абв")
+    form.press(CALCULATE)
+    s.wait_until("a note that names what was not read",
+                 lambda: "„абв“" in form.description(1), 10)
+    form.type_into(1, "2,5 см")
+    form.press(CALCULATE)
+    form.wait_texts("cells after typing H with a unit",
+                    form.row(0, ["2,750", "2,500", "43,197", "59,396"]))
+    s.wait_until("a note that the unit was set aside",
+                 lambda: "мерната единица „см“" in form.description(1), 10)
+
+
 PI = 3.14159265358979  # the program's literals for π and 2π
 TWO_PI = 6.28318530717958
 
@@ -797,6 +825,7 @@ SCENARIOS = {
     "comma_locale": (scenario_comma_locale, {"LANG": "de_DE.UTF-8"}, EVERYWHERE, {}),
     "recalculate_grouped": (scenario_recalculate, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
     "recalculate_comma": (scenario_recalculate, {"LANG": "de_DE.UTF-8"}, EVERYWHERE, {}),
+    "regional_reading": (scenario_regional_reading, {"LANG": "bg_BG.UTF-8"}, EVERYWHERE, {}),
     "colours": (scenario_colours, {}, EVERYWHERE, {"screenshots": True}),
     "x_input": (scenario_x_input, {}, X_ONLY, {}),
     "fault_keys": (scenario_fault_keys, {}, X_ONLY, {}),
