@@ -40,7 +40,7 @@ class Evaluation {
   Operand Add(Operand a, Operand b) { return Checked(Operation::Add, a, b, a.value + b.value); }
 
   Operand Div(Operand dividend, Operand divisor) {
-    if (m_fault) return {};
+    if (m_failed) return {};
     // Zero divided by zero is reported as division by zero too: to a pupil
     // both say the same thing, that a quantity they divide by is zero.
     if (divisor.value == 0.0) return Fail(CalculationFault::DivisionByZero);
@@ -48,7 +48,7 @@ class Evaluation {
   }
 
   Operand Sqrt(Operand x) {
-    if (m_fault) return {};
+    if (m_failed) return {};
     if (x.value < 0.0) return Fail(CalculationFault::InvalidArgument);
     return Checked(Operation::SquareRoot, x, {}, std::sqrt(x.value));
   }
@@ -56,16 +56,18 @@ class Evaluation {
   // Gives a computed quantity its value; later formulas use it by its name.
   void Let(Operand& quantity, Operand value) {
     quantity.value = value.value;
-    if (m_record && !m_fault) {
+    if (m_record && !m_failed) {
       m_record->computed.at(m_computed++).quantity = static_cast<Quantity>(quantity.index);
     }
   }
 
-  const std::optional<CalculationFault>& fault() const { return m_fault; }
+  std::optional<CalculationFault> fault() const {
+    return m_failed ? std::optional(m_fault) : std::nullopt;
+  }
 
  private:
   Operand Checked(Operation operation, Operand left, Operand right, double result) {
-    if (m_fault) return {};
+    if (m_failed) return {};
     if (std::isinf(result)) return Fail(CalculationFault::Overflow);
     // Only a non-finite given can get here: 0 * inf and the like.
     if (std::isnan(result)) return Fail(CalculationFault::InvalidArgument);
@@ -77,12 +79,16 @@ class Evaluation {
 
   Operand Fail(CalculationFault fault) {
     m_fault = fault;
+    m_failed = true;
     return {};
   }
 
   WorkedSolution* m_record;
   std::size_t m_computed = 0;
-  std::optional<CalculationFault> m_fault;
+  // Not an optional: GCC 12 sees one read uninitialized through the table's
+  // loop at -O2.
+  bool m_failed = false;
+  CalculationFault m_fault = CalculationFault::Overflow;
 };
 
 constexpr Operand Pi{Source::Pi, 0, PiLiteral};
@@ -126,7 +132,7 @@ Outcome<CylinderValues> Solve(VariantIndex variant, double first, double second,
   for (const ComputedQuantity& computed : table.computed) {
     e.Let(slot(computed.quantity), Evaluate(computed.formula, e, q));
   }
-  if (e.fault()) return *e.fault();
+  if (const auto fault = e.fault()) return *fault;
   return CylinderValues{q[0].value, q[1].value, q[2].value, q[3].value};
 }
 

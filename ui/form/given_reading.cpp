@@ -43,16 +43,18 @@ struct TypedUnit {
 // table lists the longer names first.
 TypedUnit SplitUnit(std::string_view text, Quantity quantity) {
   const char* power = quantity == Quantity::S ? kSquared : quantity == Quantity::V ? kCubed : "";
-  for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
-    for (const std::string_view name : {symbol.cyrillic, symbol.latin}) {
-      for (const std::string_view suffix : {std::string_view(power), std::string_view()}) {
-        const std::string spelled = std::string(name) + std::string(suffix);
-        if (!text.ends_with(spelled)) continue;
-        std::string_view number = text.substr(0, text.size() - spelled.size());
+  for (const std::string_view suffix : {std::string_view(power), std::string_view()}) {
+    if (!text.ends_with(suffix)) continue;
+    const std::string_view beforeSuffix = text.substr(0, text.size() - suffix.size());
+    for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
+      for (const std::string_view name : {symbol.cyrillic, symbol.latin}) {
+        if (!beforeSuffix.ends_with(name)) continue;
+        const std::size_t spelled = name.size() + suffix.size();
+        std::string_view number = text.substr(0, text.size() - spelled);
         while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
         // A unit alone is no number with a unit.
         if (number.empty()) continue;
-        return {symbol.unit, text.substr(text.size() - spelled.size()), number};
+        return {symbol.unit, text.substr(text.size() - spelled), number};
       }
     }
   }
@@ -78,10 +80,10 @@ std::string TypingExample(const NumberFormat& format) {
 
 GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format) {
   const std::string_view letter = kQuantityNames[static_cast<int>(quantity)];
-  const std::string typeANumber = Fill(kTypeANumber, {TypingExample(format)});
+  const auto typeANumber = [&format] { return Fill(kTypeANumber, {TypingExample(format)}); };
   GivenReading reading;
   if (text.empty()) {
-    reading.note = Fill(kNoteEmpty, {letter}) + " " + typeANumber;
+    reading.note = Fill(kNoteEmpty, {letter}) + " " + typeANumber();
     return reading;
   }
 
@@ -92,7 +94,7 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
   if (end == 0) {
     // Not even a unit is set aside from what holds no number.
     reading.unit = LengthUnit::None;
-    reading.note = Fill(kNoteNoNumber, {letter, text}) + " " + typeANumber;
+    reading.note = Fill(kNoteNoNumber, {letter, text}) + " " + typeANumber();
     return reading;
   }
 
@@ -104,7 +106,7 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
     } else if (reading.value) {
       reading.note =
           Fill(kNoteUnread, {letter, Shown(reading.value.value(), format), number.substr(end)}) +
-          " " + typeANumber;
+          " " + typeANumber();
     }
   } else if (regional && regional->ok() && reading.value &&
              regional->value() != reading.value.value()) {

@@ -30,6 +30,9 @@ QString PlainTypedText(const QString& text) {
       out.append(u'-');
     } else if (QChar::isSpace(c)) {
       out.append(u' ');
+    } else if (QChar::isLetter(c)) {
+      // No letter's compatibility form is a sign, and units are letters.
+      out.append(QString::fromUcs4(&c, 1));
     } else {
       const QString single = QString::fromUcs4(&c, 1);
       const QString compatible = single.normalized(QString::NormalizationForm_KC);
