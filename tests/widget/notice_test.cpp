@@ -43,8 +43,18 @@ class NoticeTest : public ::testing::Test {
   }
 
   void Select(int variant) { form.option1(variant)->click(); }
-  // Keys straight into the cell, as typing there does.
-  void Type(int cell, const QString& text) { QTest::keyClicks(form.text2(cell), text); }
+  // Keys straight into the cell, as typing there does; a key that types a
+  // character beyond ASCII has no key code of its own.
+  void Type(int cell, const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(form.text2(cell), c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, form.text2(cell), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+      }
+    }
+  }
   void Calculate() { form.command1(0)->click(); }
   // The givens of the selected variant, typed into emptied cells.
   void Givens(int variant, const QString& first, const QString& second) {
@@ -221,12 +231,13 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
   Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
   Calculate();
   ASSERT_TRUE(form.notice()->isVisible());
+  const QStringList before = Cells();
   form.activateWindow();
   form.text2(4)->setFocus();
   QTest::keyClick(form.text2(4), Qt::Key_Escape);  // and Esc puts it away for good
   EXPECT_FALSE(form.notice()->isVisible());
   EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
-  EXPECT_EQ(form.text2(4)->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(Cells(), before);
 }
 
 // The note may cover only the rows of other variants, which are empty.
