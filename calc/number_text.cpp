@@ -256,19 +256,6 @@ std::size_t ReadNumberEnd(std::string_view text) {
   return scan.found() ? scan.end() : 0;
 }
 
-bool StopsAtDecimalComma(std::string_view text) {
-  const NumberScan scan(text);
-  std::size_t i = scan.end();
-  const auto skip = [&text](std::size_t at) {
-    while (at < text.size() && IsDropped(text[at])) ++at;
-    return at;
-  };
-  i = skip(i);
-  if (i >= text.size() || text[i] != ',') return false;
-  i = skip(i + 1);
-  return i < text.size() && IsDigit(text[i]);
-}
-
 std::string FormatResult(double value, const NumberFormat& format) {
   // The digit buffers are sized for finite values; the solver never hands on
   // anything else, so a non-finite value is a caller's bug.

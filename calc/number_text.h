@@ -30,11 +30,6 @@ Outcome<double> ReadNumber(std::string_view text);
 // a number. Blanks after the number are not part of it.
 std::size_t ReadNumberEnd(std::string_view text);
 
-// Whether the reading of `text` stops at a comma with a digit after it, as
-// it does where the user wrote a decimal comma: "2,5" reads as 2, "-,5" as
-// 0. Blanks, tabs and line feeds are dropped as ReadNumber drops them.
-bool StopsAtDecimalComma(std::string_view text);
-
 enum class NegativePattern {
   LeadingMinus,  // -1.5
   Parentheses,   // (1.5)

@@ -119,26 +119,6 @@ TEST(ReadNumber, IgnoresTheCLocale) {
   std::setlocale(LC_ALL, saved.c_str());
 }
 
-struct CommaCase {
-  std::string text;
-  bool stops;
-};
-
-// Blanks are dropped as in reading; a sign with no digits before the comma
-// reads as 0; an exponent letter, not the comma, ends "2e,5".
-const CommaCase kCommaCases[] = {
-    {"2,5", true},   {"2.5", false},   {"12abc", false},     {"2 , 5", true},
-    {"-,5", true},   {",5", true},     {"10,000.000", true}, {"1.234,5", true},
-    {"2.,5", true},  {"2,", false},    {"2,x5", false},      {"2,,5", false},
-    {"2e,5", false}, {"abc,5", false}, {"2.5,", false},      {"", false},
-};
-
-TEST(StopsAtDecimalComma, OnlyWhereACommaWithADigitEndsTheReading) {
-  for (const auto& c : kCommaCases) {
-    EXPECT_EQ(StopsAtDecimalComma(c.text), c.stops) << c.text;
-  }
-}
-
 NumberFormat Format(std::string decimal, std::string group, std::vector<int> sizes,
                     bool leadingZero = true,
                     NegativePattern negative = NegativePattern::LeadingMinus) {
