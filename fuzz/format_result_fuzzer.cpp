@@ -2,7 +2,8 @@
 // FormatResult over arbitrary regional formats and finite doubles. The text
 // is taken apart under the same format and must show the value rounded to
 // three decimals as std::to_chars writes it, with its groups where the format
-// puts them, no exponent, and no minus sign on a value that rounds to zero.
+// puts them, no exponent, and no minus sign on a value that rounds to zero;
+// typed back, it reads as that value.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "calc/regional_reading.h"
 
 namespace {
 
@@ -167,6 +169,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double rounded = velmira::RoundedToThreeDecimals(value);
   if (std::bit_cast<std::uint64_t>(rounded) != std::bit_cast<std::uint64_t>(shown)) {
     Mismatch("RoundedToThreeDecimals", value, f, out);
+  }
+
+  // Typed back, the text is read as the value it shows, wherever the format
+  // can be told apart: a decimal separator that no group separator holds.
+  const bool distinct = !f.decimalSeparator.empty() &&
+                        f.groupSeparator.find(f.decimalSeparator) == std::string::npos &&
+                        (f.groupSeparator.empty() ||
+                         f.decimalSeparator.find(f.groupSeparator) == std::string::npos);
+  if (distinct) {
+    const auto read = velmira::ReadRegionalNumber(out, f);
+    if (!read || !read->ok() ||
+        std::bit_cast<std::uint64_t>(read->value()) !=
+            std::bit_cast<std::uint64_t>(roundsToZero ? 0.0 : shown)) {
+      Mismatch("read back", value, f, out);
+    }
   }
   return 0;
 }
