@@ -173,10 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Typed back, the text is read as the value it shows, wherever the format
   // can be told apart: a decimal separator that no group separator holds.
-  const bool distinct = !f.decimalSeparator.empty() &&
-                        f.groupSeparator.find(f.decimalSeparator) == std::string::npos &&
-                        (f.groupSeparator.empty() ||
-                         f.decimalSeparator.find(f.groupSeparator) == std::string::npos);
+  const bool distinct =
+      !f.decimalSeparator.empty() &&
+      f.groupSeparator.find(f.decimalSeparator) == std::string::npos &&
+      (f.groupSeparator.empty() || f.decimalSeparator.find(f.groupSeparator) == std::string::npos);
   if (distinct) {
     const auto read = velmira::ReadRegionalNumber(out, f);
     if (!read || !read->ok() ||
