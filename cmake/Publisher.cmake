@@ -2,22 +2,25 @@
 # Who publishes this build: the application's id and the addresses that the
 # window caption, the metainfo and the package show. Each is set once here;
 # the code reads the home page from a generated header, never from a -D.
+# Velmira has no public address yet, so by default a build names none: an
+# invented one would be shown to users as if it were real.
 
 # Names the desktop entry, the metainfo and the icon. A publisher sets it once,
 # from a domain of their own, and never changes it afterwards.
 set(VELMIRA_APP_ID "org.example.velmira" CACHE STRING "Reverse-DNS id of the application")
-set(VELMIRA_HOMEPAGE_URL "https://velmira.example.org" CACHE STRING
-  "Web address of Велмира's home page: it heads the window caption, and screenshots are looked up under it")
-set(VELMIRA_BUGTRACKER_URL "https://velmira.example.org/issues" CACHE STRING
-  "Web address where users report faults")
+set(VELMIRA_HOMEPAGE_URL "" CACHE STRING
+  "Web address of Велмира's home page, or empty: it heads the window caption, and screenshots are looked up under it")
+set(VELMIRA_BUGTRACKER_URL "" CACHE STRING
+  "Web address where users report faults, or empty")
 
 # The id goes into file names and a compile definition: reverse-DNS only.
 if(NOT VELMIRA_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Za-z0-9_-]*)+$")
   message(FATAL_ERROR "VELMIRA_APP_ID \"${VELMIRA_APP_ID}\" is not a reverse-DNS id such as org.example.velmira")
 endif()
+# An address is http(s) or empty; empty leaves it out everywhere.
 foreach(setting VELMIRA_HOMEPAGE_URL VELMIRA_BUGTRACKER_URL)
-  if(NOT ${setting} MATCHES "^https?://[^ \t\r\n]+$")
-    message(FATAL_ERROR "${setting} \"${${setting}}\" is not an http(s) address")
+  if(NOT ${setting} STREQUAL "" AND NOT ${setting} MATCHES "^https?://[^ \t\r\n]+$")
+    message(FATAL_ERROR "${setting} \"${${setting}}\" is neither empty nor an http(s) address")
   endif()
 endforeach()
 

@@ -83,11 +83,12 @@ id=$(sed -n 's,^/usr/share/applications/\(.*\)\.desktop$,\1,p' "$root/tmp/files"
 [ -n "$id" ] || { echo "FAIL: $package installs no desktop entry" >&2; exit 1; }
 "$here/check-install.sh" "$root" "$id"
 
-# The caption is the metainfo's home page, two blanks and the title.
+# The caption is the metainfo's home page, two blanks and the title, or the
+# title alone where the metainfo names none.
 homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
   "$root/usr/share/metainfo/$id.metainfo.xml" |
   sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
-caption="$homepage  Геометрия - прав, кръгов цилиндър"
+caption="${homepage:+$homepage  }Геометрия - прав, кръгов цилиндър"
 
 echo "== Starting the installed program as its desktop entry says"
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' \

@@ -54,7 +54,7 @@ homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
   sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
 env -u QT_QPA_PLATFORM "$work/tree/usr/bin/velmira" &
 app_pid=$!
-"$here/window-check.sh" "$app_pid" "$homepage  Геометрия - прав, кръгов цилиндър" \
+"$here/window-check.sh" "$app_pid" "${homepage:+$homepage  }Геометрия - прав, кръгов цилиндър" \
   /dev/null "$work/reference.png" --no-compare
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true

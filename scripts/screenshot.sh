@@ -17,7 +17,7 @@ if [ -z "$program" ]; then
   cmake --build "$root/build-release" -j "$(nproc)" --target velmira
   program=$root/build-release/app/velmira
 fi
-# The title carries the build's home page.
+# The title carries the build's home page, where it sets one.
 url=$(sed -n 's/^VELMIRA_HOMEPAGE_URL:[A-Z]*=//p' \
   "$(dirname "$(dirname "$(realpath "$program")")")/CMakeCache.txt" 2>/dev/null || true)
 

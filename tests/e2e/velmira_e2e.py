@@ -260,6 +260,11 @@ class Form:
 def scenario_start_state(s, form):
     """The window as it opens; with a window manager, also what the desktop
     shows of it and that its size stays."""
+    if not ARGS.publisher_url:
+        # A build that sets no address shows none, least of all a placeholder.
+        expect("address words in the title of a build without an address",
+               [word for word in ("http", "www", "example") if word in s.window.get_name().lower()],
+               [])
     expect("window title", s.window.get_name(), s.title)
     _, _, width, height = s.extents(s.window)
     expect("window size in pixels at scale 1", (width, height), WINDOW_SIZE)

@@ -731,9 +731,11 @@ TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
   EXPECT_EQ(WindowCaption(QString()), kTitle);
   EXPECT_EQ(WindowCaption(QStringLiteral("https://velmira.example")),
             QStringLiteral("https://velmira.example  ") + kTitle);
-  // The window shows the build's own address.
+  // The window shows the build's own address, and a build that sets none
+  // (the default) shows the title alone.
   MainForm form{NumberFormat{}};
-  EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kHomepageUrl) + QStringLiteral("  ") + kTitle);
+  const QString url = QString::fromUtf8(kHomepageUrl);
+  EXPECT_EQ(form.windowTitle(), url.isEmpty() ? kTitle : url + QStringLiteral("  ") + kTitle);
 }
 
 // The accessibility contract that screen readers and the end-to-end test use.
