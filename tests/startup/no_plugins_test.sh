@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/private_xvfb.sh"
+. "$(dirname "$0")/../support/private_xvfb.sh"
 pids+=("$xvfb")
 
 status=0

@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/private_xvfb.sh"
+. "$(dirname "$0")/../support/private_xvfb.sh"
 
 fewest=
 for _ in 1 2 3; do
