@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace velmira {
 namespace {
 
@@ -49,18 +51,20 @@ const SolveCase kSolveCases[] = {
     {"underflow is no fault", 0, 1e-200, 1e-200, {1e-200, 1e-200, 0, 0}},
 };
 
-TEST(SolveCylinder, GivesTheExactBitsOfEveryFormula) {
-  for (const auto& c : kSolveCases) {
-    SCOPED_TRACE(c.tag);
-    const auto result = SolveCylinder(c.variant, c.first, c.second);
-    ASSERT_TRUE(result.ok());
-    const CylinderValues& v = result.value();
-    EXPECT_EQ(Bits(v.R), Bits(c.expected.R)) << v.R;
-    EXPECT_EQ(Bits(v.H), Bits(c.expected.H)) << v.H;
-    EXPECT_EQ(Bits(v.S), Bits(c.expected.S)) << v.S;
-    EXPECT_EQ(Bits(v.V), Bits(c.expected.V)) << v.V;
-  }
+class SolveCylinderBits : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveCylinderBits, GivesTheExactBitsOfEveryFormula) {
+  const SolveCase& c = GetParam();
+  const auto result = SolveCylinder(c.variant, c.first, c.second);
+  ASSERT_TRUE(result.ok());
+  const CylinderValues& v = result.value();
+  EXPECT_EQ(Bits(v.R), Bits(c.expected.R)) << v.R;
+  EXPECT_EQ(Bits(v.H), Bits(c.expected.H)) << v.H;
+  EXPECT_EQ(Bits(v.S), Bits(c.expected.S)) << v.S;
+  EXPECT_EQ(Bits(v.V), Bits(c.expected.V)) << v.V;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveCylinderBits, testing::ValuesIn(kSolveCases), test::ByTag());
 
 TEST(SolveCylinder, LiteralPiChangesTheLastDigit) {
   // What the true pi would give; the literal must not.
@@ -99,14 +103,16 @@ const FaultCase kFaultCases[] = {
      CalculationFault::InvalidArgument},
 };
 
-TEST(SolveCylinder, ReportsTheFirstFault) {
-  for (const auto& c : kFaultCases) {
-    SCOPED_TRACE(c.tag);
-    const auto result = SolveCylinder(c.variant, c.first, c.second);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.fault(), c.fault);
-  }
+class SolveCylinderFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(SolveCylinderFault, ReportsTheFirstFault) {
+  const FaultCase& c = GetParam();
+  const auto result = SolveCylinder(c.variant, c.first, c.second);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.fault(), c.fault);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveCylinderFault, testing::ValuesIn(kFaultCases), test::ByTag());
 
 TEST(SolveCylinder, KeepsTheFaultOfTheFirstOperation) {
   // (V + V) / S with S = 0 and V + V overflowing: the sum comes first.
@@ -117,12 +123,22 @@ TEST(SolveCylinder, KeepsTheFaultOfTheFirstOperation) {
 
 // The form passes only variants of its option group; anything else is a
 // caller's bug and stops the program where assertions are on.
-TEST(SolveCylinderDeathTest, StopsOnAnUnknownVariant) {
-  for (const VariantIndex variant : {-1, 6, 1000}) {
-    SCOPED_TRACE(variant);
-    EXPECT_DEBUG_DEATH((void)SolveCylinder(variant, 1, 1), "variants 0 to 5 only");
-  }
+struct UnknownVariant {
+  const char* tag;
+  VariantIndex variant;
+};
+
+class SolveCylinderDeathTest : public testing::TestWithParam<UnknownVariant> {};
+
+TEST_P(SolveCylinderDeathTest, StopsOnAnUnknownVariant) {
+  EXPECT_DEBUG_DEATH((void)SolveCylinder(GetParam().variant, 1, 1), "variants 0 to 5 only");
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, SolveCylinderDeathTest,
+                         testing::Values(UnknownVariant{"BelowTheFirst", -1},
+                                         UnknownVariant{"JustPastTheLast", 6},
+                                         UnknownVariant{"FarPastTheLast", 1000}),
+                         test::ByTag());
 
 }  // namespace
 }  // namespace velmira

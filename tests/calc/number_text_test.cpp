@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace velmira {
 namespace {
 
@@ -80,34 +82,44 @@ const ReadCase kReadCases[] = {
      42},
 };
 
-TEST(ReadNumber, FollowsTheReadingGrammar) {
-  for (const auto& c : kReadCases) {
-    SCOPED_TRACE(c.tag);
-    const auto result = ReadNumber(c.text);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
-  }
+class ReadNumberGrammar : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberGrammar, FollowsTheReadingGrammar) {
+  const ReadCase& c = GetParam();
+  const auto result = ReadNumber(c.text);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
 }
 
-TEST(ReadNumber, ReportsOverflowBeyondTheDoubleRange) {
-  const std::string cases[] = {
-      "1e309",
-      "-1e309",
-      "1.7976931348623159e308",  // rounds up past the largest double
-      "1e99999999999999999999",
-      std::string(32767, '9'),
-      "0.0001e313",
-      "0." + std::string(2000, '0') + "1e2310",
-      "1" + std::string(2000, '0') + "e-1600",
-      std::string(2000, '0') + "1" + std::string(400, '0'),
-  };
-  for (const auto& text : cases) {
-    SCOPED_TRACE(text.substr(0, 30));
-    const auto result = ReadNumber(text);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.fault(), CalculationFault::Overflow);
-  }
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberGrammar, testing::ValuesIn(kReadCases), test::ByTag());
+
+struct OverflowCase {
+  const char* tag;
+  std::string text;
+};
+
+const OverflowCase kOverflowCases[] = {
+    {"just past the range", "1e309"},
+    {"just past the range, negative", "-1e309"},
+    {"rounds up past the largest double", "1.7976931348623159e308"},
+    {"huge exponent", "1e99999999999999999999"},
+    {"longest paste of nines", std::string(32767, '9')},
+    {"fraction with an exponent past the range", "0.0001e313"},
+    {"fraction zeros outweighed by the exponent", "0." + std::string(2000, '0') + "1e2310"},
+    {"integer digits outweigh the exponent", "1" + std::string(2000, '0') + "e-1600"},
+    {"long integer after zeros", std::string(2000, '0') + "1" + std::string(400, '0')},
+};
+
+class ReadNumberOverflow : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(ReadNumberOverflow, ReportsOverflowBeyondTheDoubleRange) {
+  const auto result = ReadNumber(GetParam().text);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.fault(), CalculationFault::Overflow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberOverflow, testing::ValuesIn(kOverflowCases),
+                         test::ByTag());
 
 TEST(ReadNumber, IgnoresTheCLocale) {
   // The toolkit sets the C locale from the environment; reading must not care.
@@ -177,12 +189,14 @@ const FormatCase kFormatCases[] = {
     {"subnormal", std::numeric_limits<double>::denorm_min(), NumberFormat{}, "0.000"},
 };
 
-TEST(FormatResult, WritesThreeDecimalsInTheRegionalFormat) {
-  for (const auto& c : kFormatCases) {
-    SCOPED_TRACE(c.tag);
-    EXPECT_EQ(FormatResult(c.value, c.format), c.expected);
-  }
+class FormatResultCases : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatResultCases, WritesThreeDecimalsInTheRegionalFormat) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FormatResult(c.value, c.format), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatResultCases, testing::ValuesIn(kFormatCases), test::ByTag());
 
 TEST(FormatResult, WritesEveryDigitOfTheLargestDouble) {
   const std::string text = FormatResult(std::numeric_limits<double>::max(), Format(".", "", {3}));
@@ -210,15 +224,25 @@ constexpr bool kAssertionsOn = false;
 constexpr bool kAssertionsOn = true;
 #endif
 
-TEST(FormatResultDeathTest, StopsOnANonFiniteValue) {
+struct NonFinite {
+  const char* tag;
+  double value;
+};
+
+class FormatResultDeathTest : public testing::TestWithParam<NonFinite> {};
+
+TEST_P(FormatResultDeathTest, StopsOnANonFiniteValue) {
   if (!kAssertionsOn) GTEST_SKIP() << "assertions are off in this build";
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  for (const double value : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
-    SCOPED_TRACE(value);
-    EXPECT_DEATH((void)FormatResult(value, NumberFormat{}), "finite values only");
-    EXPECT_DEATH((void)RoundedToThreeDecimals(value), "finite values only");
-  }
+  EXPECT_DEATH((void)FormatResult(GetParam().value, NumberFormat{}), "finite values only");
+  EXPECT_DEATH((void)RoundedToThreeDecimals(GetParam().value), "finite values only");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatResultDeathTest,
+    testing::Values(NonFinite{"Infinity", std::numeric_limits<double>::infinity()},
+                    NonFinite{"MinusInfinity", -std::numeric_limits<double>::infinity()},
+                    NonFinite{"NotANumber", std::numeric_limits<double>::quiet_NaN()}),
+    test::ByTag());
 
 }  // namespace
 }  // namespace velmira

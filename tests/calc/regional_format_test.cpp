@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace velmira {
 namespace {
 
 struct LocaleCase {
+  const char* tag;
   const char* locale;
   double value;
   std::string expected;
@@ -18,35 +21,51 @@ struct LocaleCase {
 
 // Real glibc locales (the locales-all package).
 const LocaleCase kLocaleCases[] = {
-    {"en_US.UTF-8", -1234567.891, "-1,234,567.891"},
-    {"bg_BG.UTF-8", 1234567.891, "1234567,891"},  // no grouping symbol in glibc's bg_BG
-    {"de_DE.UTF-8", 1234567.891, "1.234.567,891"},
-    {"fr_FR.UTF-8", 1234567.891, "1\u202F234\u202F567,891"},
-    {"ru_RU.UTF-8", 1234.5, "1\u202F234,500"},
-    {"de_CH.UTF-8", 1234567.891, "1\u2019234\u2019567.891"},
-    {"en_IN.UTF-8", 123456789, "12,34,56,789.000"},
-    {"fr_FR.ISO-8859-1", 1234.5, "1\u202F234,500"},  // separators come out as UTF-8
+    {"American", "en_US.UTF-8", -1234567.891, "-1,234,567.891"},
+    {"Bulgarian", "bg_BG.UTF-8", 1234567.891,
+     "1234567,891"},  // no grouping symbol in glibc's bg_BG
+    {"German", "de_DE.UTF-8", 1234567.891, "1.234.567,891"},
+    {"French", "fr_FR.UTF-8", 1234567.891, "1\u202F234\u202F567,891"},
+    {"Russian", "ru_RU.UTF-8", 1234.5, "1\u202F234,500"},
+    {"Swiss", "de_CH.UTF-8", 1234567.891, "1\u2019234\u2019567.891"},
+    {"Indian", "en_IN.UTF-8", 123456789, "12,34,56,789.000"},
+    {"FrenchLatin1", "fr_FR.ISO-8859-1", 1234.5, "1\u202F234,500"},  // separators come out as UTF-8
     // Between -1 and 1 every one of them writes the leading zero.
-    {"en_US.UTF-8", 0.5, "0.500"},
-    {"bg_BG.UTF-8", -0.25, "-0,250"},
-    {"de_DE.UTF-8", 0.125, "0,125"},
+    {"AmericanBelowOne", "en_US.UTF-8", 0.5, "0.500"},
+    {"BulgarianBelowOne", "bg_BG.UTF-8", -0.25, "-0,250"},
+    {"GermanBelowOne", "de_DE.UTF-8", 0.125, "0,125"},
 };
 
-TEST(NumberFormatOfLocale, ReadsRealLocales) {
-  for (const auto& c : kLocaleCases) {
-    SCOPED_TRACE(c.locale);
-    const auto format = NumberFormatOfLocale(c.locale);
-    ASSERT_TRUE(format.has_value()) << "locale not installed";
-    EXPECT_EQ(FormatResult(c.value, *format), c.expected);
-  }
+class RealLocale : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(RealLocale, NumberFormatOfLocaleReadsIt) {
+  const LocaleCase& c = GetParam();
+  const auto format = NumberFormatOfLocale(c.locale);
+  ASSERT_TRUE(format.has_value()) << c.locale << " is not installed";
+  EXPECT_EQ(FormatResult(c.value, *format), c.expected);
 }
 
-TEST(NumberFormatOfLocale, GivesNothingForPortableOrMissingLocales) {
-  for (const char* name : {"", "C", "POSIX", "C.UTF-8", "xx_YY.UTF-8", "../../etc/passwd"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(NumberFormatOfLocale(name).has_value());
-  }
+INSTANTIATE_TEST_SUITE_P(Locales, RealLocale, testing::ValuesIn(kLocaleCases), test::ByTag());
+
+struct NoLocaleCase {
+  const char* tag;
+  const char* name;
+};
+
+class NoRegionalFormat : public testing::TestWithParam<NoLocaleCase> {};
+
+TEST_P(NoRegionalFormat, NumberFormatOfLocaleGivesNothing) {
+  EXPECT_FALSE(NumberFormatOfLocale(GetParam().name).has_value());
 }
+
+// Portable or missing locales, and a name that is a path.
+INSTANTIATE_TEST_SUITE_P(Names, NoRegionalFormat,
+                         testing::Values(NoLocaleCase{"Empty", ""}, NoLocaleCase{"C", "C"},
+                                         NoLocaleCase{"Posix", "POSIX"},
+                                         NoLocaleCase{"CUtf8", "C.UTF-8"},
+                                         NoLocaleCase{"Missing", "xx_YY.UTF-8"},
+                                         NoLocaleCase{"Path", "../../etc/passwd"}),
+                         test::ByTag());
 
 TEST(FallbackNumberFormat, IsPeriodCommaThreesLeadingZeroAndMinus) {
   const NumberFormat f = FallbackNumberFormat();

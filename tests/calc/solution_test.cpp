@@ -10,6 +10,8 @@
 #include <string>
 
 #include "calc/cylinder.h"
+#include "tests/support/row_name.h"
+#include "tests/support/variant_table.h"
 
 namespace velmira {
 namespace {
@@ -60,15 +62,20 @@ const ShapeCase kShapes[] = {
     {5, "R: Add(V,V) Div(#0,S)", "H: Mul(2pi,R) Div(S,#0)"},
 };
 
-TEST(SolveCylinderSteps, FollowTheGroupingOfEachFormula) {
-  for (const auto& c : kShapes) {
-    SCOPED_TRACE(c.variant);
-    const auto worked = SolveCylinderSteps(c.variant, 3, 7);
-    ASSERT_TRUE(worked.ok());
-    EXPECT_EQ(Shape(worked.value().computed[0]), c.first);
-    EXPECT_EQ(Shape(worked.value().computed[1]), c.second);
-  }
+class StepShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(StepShapes, FollowTheGroupingOfEachFormula) {
+  const ShapeCase& c = GetParam();
+  const auto worked = SolveCylinderSteps(c.variant, 3, 7);
+  ASSERT_TRUE(worked.ok());
+  EXPECT_EQ(Shape(worked.value().computed[0]), c.first);
+  EXPECT_EQ(Shape(worked.value().computed[1]), c.second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, StepShapes, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<ShapeCase>& info) {
+                           return test::VariantName(info.param.variant);
+                         });
 
 double Apply(const Step& s) {
   switch (s.operation) {
@@ -82,49 +89,60 @@ double Apply(const Step& s) {
 
 // Givens where rounding shows in the last bits, signs and tiny and huge values.
 struct ValueCase {
+  const char* tag;
   double first;
   double second;
 };
 const ValueCase kValues[] = {
-    {1, 10},  {2, 3},    {2.5, 4},         {3, 37.699},     {0.1, 0.7},
-    {-1, 2},  {-2, -10}, {1e-200, 1e-200}, {1e150, 3e-100}, {123456.789, 0.000321},
-    {10, 10},
+    {"one and ten", 1, 10},
+    {"two and three", 2, 3},
+    {"two and a half and four", 2.5, 4},
+    {"three and a rounded volume", 3, 37.699},
+    {"tenths", 0.1, 0.7},
+    {"negative first", -1, 2},
+    {"both negative", -2, -10},
+    {"both tiny", 1e-200, 1e-200},
+    {"huge and tiny", 1e150, 3e-100},
+    {"many digits", 123456.789, 0.000321},
+    {"equal", 10, 10},
 };
 
-TEST(SolveCylinderSteps, AreTheSolversOwnBits) {
+// Every variant with each pair of givens.
+class StepBits : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(StepBits, AreTheSolversOwnBits) {
+  const ValueCase& c = GetParam();
   for (VariantIndex v = 0; v < kVariantCount; ++v) {
-    for (const auto& c : kValues) {
-      SCOPED_TRACE(testing::Message() << "variant " << v << ", " << c.first << ", " << c.second);
-      const auto plain = SolveCylinder(v, c.first, c.second);
-      const auto worked = SolveCylinderSteps(v, c.first, c.second);
-      ASSERT_EQ(plain.ok(), worked.ok());
-      if (!plain.ok()) {
-        EXPECT_EQ(plain.fault(), worked.fault());
-        continue;
-      }
-      const CylinderValues& values = worked.value().values;
-      for (int q = 0; q < kQuantityCount; ++q) {
-        EXPECT_EQ(Bits(values[static_cast<Quantity>(q)]),
-                  Bits(plain.value()[static_cast<Quantity>(q)]));
-      }
-      for (const WorkedQuantity& w : worked.value().computed) {
-        ASSERT_FALSE(w.steps.empty());
-        EXPECT_EQ(Bits(w.steps.back().result), Bits(values[w.quantity]));
-        for (const Step& s : w.steps) {
-          // Each step is one rounded operation on the values it names.
-          EXPECT_EQ(Bits(s.result), Bits(Apply(s)));
-          const int operands = s.operation == Operation::SquareRoot ? 1 : 2;
-          for (int k = 0; k < operands; ++k) {
-            const Operand& o = k == 0 ? s.left : s.right;
-            if (o.source == Source::Step) {
-              EXPECT_EQ(Bits(o.value), Bits(w.steps.at(o.index).result));
-            } else if (o.source == Source::Quantity) {
-              EXPECT_EQ(Bits(o.value), Bits(values[static_cast<Quantity>(o.index)]));
-            } else if (o.source == Source::Pi) {
-              EXPECT_EQ(Bits(o.value), Bits(PiLiteral));
-            } else {
-              EXPECT_EQ(Bits(o.value), Bits(TwoPiLiteral));
-            }
+    SCOPED_TRACE(testing::Message() << "variant " << v << ", " << c.first << ", " << c.second);
+    const auto plain = SolveCylinder(v, c.first, c.second);
+    const auto worked = SolveCylinderSteps(v, c.first, c.second);
+    ASSERT_EQ(plain.ok(), worked.ok());
+    if (!plain.ok()) {
+      EXPECT_EQ(plain.fault(), worked.fault());
+      continue;
+    }
+    const CylinderValues& values = worked.value().values;
+    for (int q = 0; q < kQuantityCount; ++q) {
+      EXPECT_EQ(Bits(values[static_cast<Quantity>(q)]),
+                Bits(plain.value()[static_cast<Quantity>(q)]));
+    }
+    for (const WorkedQuantity& w : worked.value().computed) {
+      ASSERT_FALSE(w.steps.empty());
+      EXPECT_EQ(Bits(w.steps.back().result), Bits(values[w.quantity]));
+      for (const Step& s : w.steps) {
+        // Each step is one rounded operation on the values it names.
+        EXPECT_EQ(Bits(s.result), Bits(Apply(s)));
+        const int operands = s.operation == Operation::SquareRoot ? 1 : 2;
+        for (int k = 0; k < operands; ++k) {
+          const Operand& o = k == 0 ? s.left : s.right;
+          if (o.source == Source::Step) {
+            EXPECT_EQ(Bits(o.value), Bits(w.steps.at(o.index).result));
+          } else if (o.source == Source::Quantity) {
+            EXPECT_EQ(Bits(o.value), Bits(values[static_cast<Quantity>(o.index)]));
+          } else if (o.source == Source::Pi) {
+            EXPECT_EQ(Bits(o.value), Bits(PiLiteral));
+          } else {
+            EXPECT_EQ(Bits(o.value), Bits(TwoPiLiteral));
           }
         }
       }
@@ -132,21 +150,35 @@ TEST(SolveCylinderSteps, AreTheSolversOwnBits) {
   }
 }
 
-TEST(SolveCylinderSteps, FailWhereTheSolverFails) {
-  constexpr double kMax = std::numeric_limits<double>::max();
-  const struct {
-    VariantIndex variant;
-    double first;
-    double second;
-  } cases[] = {{1, 0, 5}, {5, 4, 0}, {2, 2, -1}, {0, 1e200, 1e200}, {5, 0, kMax}};
-  for (const auto& c : cases) {
-    const auto plain = SolveCylinder(c.variant, c.first, c.second);
-    const auto worked = SolveCylinderSteps(c.variant, c.first, c.second);
-    ASSERT_FALSE(plain.ok());
-    ASSERT_FALSE(worked.ok());
-    EXPECT_EQ(worked.fault(), plain.fault());
-  }
+INSTANTIATE_TEST_SUITE_P(Givens, StepBits, testing::ValuesIn(kValues), test::ByTag());
+
+struct StepFaultCase {
+  const char* tag;
+  VariantIndex variant;
+  double first;
+  double second;
+};
+
+class StepFaults : public testing::TestWithParam<StepFaultCase> {};
+
+TEST_P(StepFaults, FailWhereTheSolverFails) {
+  const StepFaultCase& c = GetParam();
+  const auto plain = SolveCylinder(c.variant, c.first, c.second);
+  const auto worked = SolveCylinderSteps(c.variant, c.first, c.second);
+  ASSERT_FALSE(plain.ok());
+  ASSERT_FALSE(worked.ok());
+  EXPECT_EQ(worked.fault(), plain.fault());
 }
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepFaults,
+                         testing::Values(StepFaultCase{"zero radius", 1, 0, 5},
+                                         StepFaultCase{"zero volume", 5, 4, 0},
+                                         StepFaultCase{"root of a negative", 2, 2, -1},
+                                         StepFaultCase{"overflowing product", 0, 1e200, 1e200},
+                                         StepFaultCase{"overflowing sum", 5, 0, kMax}),
+                         test::ByTag());
 
 }  // namespace
 }  // namespace velmira
