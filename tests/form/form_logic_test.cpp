@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/support/memory_view.h"
+#include "tests/support/row_name.h"
+#include "tests/support/variant_table.h"
 
 namespace velmira {
 namespace {
@@ -74,7 +76,7 @@ TEST(FormLogicLoad, SelectsTheFirstVariantThenLocksCellsFourOnwards) {
 }
 
 TEST_F(FormLogicTest, AfterLoadOnlyCellsZeroAndOneTakeTyping) {
-  EXPECT_EQ(EditableCells(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(EditableCells(), test::GivenCellsOf(0));
 }
 
 TEST_F(FormLogicTest, OptionClickEmptiesAndLocksEveryCellThenOpensItsRow) {
@@ -89,14 +91,24 @@ TEST_F(FormLogicTest, OptionClickEmptiesAndLocksEveryCellThenOpensItsRow) {
   EXPECT_EQ(logic.CurrentVariant(), 2);
 }
 
-TEST_F(FormLogicTest, EachVariantOpensExactlyItsTwoGivenCells) {
-  const std::vector<int> given[] = {{0, 1}, {4, 7}, {9, 11}, {13, 14}, {16, 18}, {22, 23}};
-  for (int variant = 0; variant < 6; ++variant) {
-    SCOPED_TRACE(variant);
-    logic.OnOptionClick(variant);
-    EXPECT_EQ(EditableCells(), given[variant]);
-  }
+template <typename Row>
+class FormLogicTable : public FormLogicTest, public testing::WithParamInterface<Row> {};
+
+std::string VariantRowName(const testing::TestParamInfo<int>& info) {
+  return test::VariantName(info.param);
 }
+
+using FormLogicVariant = FormLogicTable<int>;
+
+TEST_P(FormLogicVariant, OpensExactlyItsTwoGivenCells) {
+  // From another variant, so that the click has cells to close too.
+  logic.OnOptionClick((GetParam() + 1) % kVariantCount);
+  logic.OnOptionClick(GetParam());
+  EXPECT_EQ(EditableCells(), test::GivenCellsOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, FormLogicVariant, testing::Range(0, kVariantCount),
+                         VariantRowName);
 
 TEST_F(FormLogicTest, OptionOutsideTheGroupDoesNothing) {
   for (int option : {-1, 6, 40000}) logic.OnOptionClick(option);
@@ -134,24 +146,26 @@ const CalculateCase kCalculateCases[] = {
      {"note 0", "note 1"}},
 };
 
-TEST_F(FormLogicTest, CalculateWritesTheRowInOrderRHSV) {
-  for (const auto& c : kCalculateCases) {
-    SCOPED_TRACE(c.tag);
-    logic.OnOptionClick(c.variant);
-    const auto given = GivenQuantities(c.variant);
-    ASSERT_TRUE(view.Type(CellIndex(c.variant, given[0]), c.first));
-    ASSERT_TRUE(view.Type(CellIndex(c.variant, given[1]), c.second));
-    view.calls.clear();
-    Calculate();
-    EXPECT_EQ(Row(c.variant), c.row);
-    std::vector<std::string> expected;
-    for (int q = 0; q < 4; ++q) {
-      expected.push_back("text " + std::to_string(4 * c.variant + q) + " " + c.row[q]);
-    }
-    expected.insert(expected.end(), c.notes.begin(), c.notes.end());
-    EXPECT_EQ(view.calls, expected);
+using FormLogicCalculate = FormLogicTable<CalculateCase>;
+
+TEST_P(FormLogicCalculate, WritesTheRowInOrderRHSV) {
+  const CalculateCase& c = GetParam();
+  logic.OnOptionClick(c.variant);
+  ASSERT_TRUE(view.Type(test::GivenCellOf(c.variant, 0), c.first));
+  ASSERT_TRUE(view.Type(test::GivenCellOf(c.variant, 1), c.second));
+  view.calls.clear();
+  Calculate();
+  EXPECT_EQ(Row(c.variant), c.row);
+  std::vector<std::string> expected;
+  for (int q = 0; q < 4; ++q) {
+    expected.push_back("text " + std::to_string(4 * c.variant + q) + " " + c.row[q]);
   }
+  expected.insert(expected.end(), c.notes.begin(), c.notes.end());
+  EXPECT_EQ(view.calls, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormLogicCalculate, testing::ValuesIn(kCalculateCases),
+                         test::ByTag());
 
 struct FaultCase {
   const char* tag;
@@ -171,25 +185,26 @@ const FaultCase kFaultCases[] = {
     {"second given beyond the double range", 0, "1", "1e400", CalculationFault::Overflow, {}},
 };
 
-TEST_F(FormLogicTest, FaultIsReportedAndNoCellChanges) {
-  for (const auto& c : kFaultCases) {
-    SCOPED_TRACE(c.tag);
-    logic.OnOptionClick(c.variant);
-    const auto given = GivenQuantities(c.variant);
-    view.Type(CellIndex(c.variant, given[0]), c.first);
-    view.Type(CellIndex(c.variant, given[1]), c.second);
-    const auto before = view.cells;
-    const auto lockedBefore = view.locked;
-    view.calls.clear();
-    Calculate();
-    EXPECT_EQ(view.cells, before);
-    EXPECT_EQ(view.locked, lockedBefore);
-    std::vector<std::string> expected = c.notes;
-    expected.push_back("fault " + std::to_string(static_cast<int>(c.fault)));
-    EXPECT_EQ(view.calls, expected);
-    EXPECT_EQ(logic.CurrentVariant(), c.variant);
-  }
+using FormLogicFault = FormLogicTable<FaultCase>;
+
+TEST_P(FormLogicFault, IsReportedAndNoCellChanges) {
+  const FaultCase& c = GetParam();
+  logic.OnOptionClick(c.variant);
+  view.Type(test::GivenCellOf(c.variant, 0), c.first);
+  view.Type(test::GivenCellOf(c.variant, 1), c.second);
+  const auto before = view.cells;
+  const auto lockedBefore = view.locked;
+  view.calls.clear();
+  Calculate();
+  EXPECT_EQ(view.cells, before);
+  EXPECT_EQ(view.locked, lockedBefore);
+  std::vector<std::string> expected = c.notes;
+  expected.push_back("fault " + std::to_string(static_cast<int>(c.fault)));
+  EXPECT_EQ(view.calls, expected);
+  EXPECT_EQ(logic.CurrentVariant(), c.variant);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormLogicFault, testing::ValuesIn(kFaultCases), test::ByTag());
 
 TEST_F(FormLogicTest, SwitchingVariantEmptiesTheResultsOfTheLastOne) {
   view.Type(0, "2");
@@ -197,7 +212,7 @@ TEST_F(FormLogicTest, SwitchingVariantEmptiesTheResultsOfTheLastOne) {
   Calculate();
   logic.OnOptionClick(2);
   for (const auto& text : view.cells) EXPECT_EQ(text, "");
-  EXPECT_EQ(EditableCells(), (std::vector<int>{9, 11}));
+  EXPECT_EQ(EditableCells(), test::GivenCellsOf(2));
 }
 
 TEST_F(FormLogicTest, ClearEmptiesEveryCellAndKeepsTheVariant) {
@@ -211,7 +226,7 @@ TEST_F(FormLogicTest, ClearEmptiesEveryCellAndKeepsTheVariant) {
   for (int cell = 0; cell < 24; ++cell) expected.push_back("text " + std::to_string(cell) + " ");
   EXPECT_EQ(view.calls, expected);
   EXPECT_EQ(logic.CurrentVariant(), 1);
-  EXPECT_EQ(EditableCells(), (std::vector<int>{4, 7}));
+  EXPECT_EQ(EditableCells(), test::GivenCellsOf(1));
 }
 
 TEST_F(FormLogicTest, OtherCommandsDoNothing) {
@@ -255,26 +270,28 @@ const RecalculateCase kRecalculateCases[] = {
      {"0,001", "1.000.000,000", "3.141,593", "0,785"}},
 };
 
-TEST(FormLogicRecalculate, GivesTheSameValuesUnderEveryRegionalSetting) {
-  for (const auto& c : kRecalculateCases) {
-    SCOPED_TRACE(c.tag);
-    RecordingView view;
-    FormLogic logic(view, c.format);
-    logic.OnLoad();
-    logic.OnOptionClick(c.variant);
-    const auto given = GivenQuantities(c.variant);
-    view.Type(CellIndex(c.variant, given[0]), c.first);
-    view.Type(CellIndex(c.variant, given[1]), c.second);
-    logic.OnCommandClick(0);
-    const std::vector<std::string> once(view.cells.begin() + 4 * c.variant,
-                                        view.cells.begin() + 4 * c.variant + 4);
-    logic.OnCommandClick(0);
-    const std::vector<std::string> twice(view.cells.begin() + 4 * c.variant,
-                                         view.cells.begin() + 4 * c.variant + 4);
-    EXPECT_EQ(twice, once);
-    EXPECT_EQ(twice, c.row);
-  }
+class FormLogicRecalculate : public testing::TestWithParam<RecalculateCase> {};
+
+TEST_P(FormLogicRecalculate, GivesTheSameValuesUnderEveryRegionalSetting) {
+  const RecalculateCase& c = GetParam();
+  RecordingView view;
+  FormLogic logic(view, c.format);
+  logic.OnLoad();
+  logic.OnOptionClick(c.variant);
+  view.Type(test::GivenCellOf(c.variant, 0), c.first);
+  view.Type(test::GivenCellOf(c.variant, 1), c.second);
+  logic.OnCommandClick(0);
+  const std::vector<std::string> once(view.cells.begin() + 4 * c.variant,
+                                      view.cells.begin() + 4 * c.variant + 4);
+  logic.OnCommandClick(0);
+  const std::vector<std::string> twice(view.cells.begin() + 4 * c.variant,
+                                       view.cells.begin() + 4 * c.variant + 4);
+  EXPECT_EQ(twice, once);
+  EXPECT_EQ(twice, c.row);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormLogicRecalculate, testing::ValuesIn(kRecalculateCases),
+                         test::ByTag());
 
 TEST_F(FormLogicTest, RewrittenGivenCountsAsTheValueItWasReadAs) {
   // Not as the shown "3.000": the value typed, unrounded.
@@ -316,35 +333,37 @@ const ForgetCase kForgetCases[] = {
     {"option click, comma decimal", Comma(), 0, "3.0004", "37,699"},
 };
 
-TEST(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
-  for (const auto& c : kForgetCases) {
-    SCOPED_TRACE(c.tag);
-    RecordingView view;
-    FormLogic logic(view, c.format);
-    logic.OnLoad();
-    view.Type(0, c.typed);
-    view.Type(1, "2");
-    logic.OnCommandClick(0);
-    const std::string shown = view.cells[0];
-    const std::string surface = view.cells[2];
-    ASSERT_NE(surface, c.surface);
-    // Before emptying, the shown text still counts as the value behind it.
-    logic.OnCommandClick(0);
-    ASSERT_EQ(view.cells[2], surface);
+class FormLogicForget : public testing::TestWithParam<ForgetCase> {};
 
-    if (c.emptiedBy < 0) {
-      logic.OnCommandClick(1);
-    } else {
-      logic.OnOptionClick(c.emptiedBy);
-    }
-    ASSERT_EQ(view.cells[0], "");
-    view.Type(0, shown);
-    view.Type(1, "2");
-    logic.OnCommandClick(0);
-    EXPECT_EQ(view.cells[0], shown);
-    EXPECT_EQ(view.cells[2], c.surface);
+TEST_P(FormLogicForget, EmptyingACellForgetsWhatTheProgramWroteThere) {
+  const ForgetCase& c = GetParam();
+  RecordingView view;
+  FormLogic logic(view, c.format);
+  logic.OnLoad();
+  view.Type(0, c.typed);
+  view.Type(1, "2");
+  logic.OnCommandClick(0);
+  const std::string shown = view.cells[0];
+  const std::string surface = view.cells[2];
+  ASSERT_NE(surface, c.surface);
+  // Before emptying, the shown text still counts as the value behind it.
+  logic.OnCommandClick(0);
+  ASSERT_EQ(view.cells[2], surface);
+
+  if (c.emptiedBy < 0) {
+    logic.OnCommandClick(1);
+  } else {
+    logic.OnOptionClick(c.emptiedBy);
   }
+  ASSERT_EQ(view.cells[0], "");
+  view.Type(0, shown);
+  view.Type(1, "2");
+  logic.OnCommandClick(0);
+  EXPECT_EQ(view.cells[0], shown);
+  EXPECT_EQ(view.cells[2], c.surface);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormLogicForget, testing::ValuesIn(kForgetCases), test::ByTag());
 
 TEST(Cells, GivenAndResultCellsMatchTheGrid) {
   std::string results;

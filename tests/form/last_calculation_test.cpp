@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "tests/support/memory_view.h"
+#include "tests/support/row_name.h"
 #include "ui/form/form_logic.h"
 
 namespace velmira {
@@ -42,31 +43,36 @@ TEST_F(LastCalculationTest, KeepsTheGivensAsRead) {
   EXPECT_EQ(logic.LastCalculation()->second, 20.0);
 }
 
-TEST_F(LastCalculationTest, IsGoneAfterAFaultAClearOrAnotherVariant) {
-  const struct {
-    const char* tag;
-    void (*act)(LastCalculationTest&);
-  } cases[] = {
-      {"fault",
-       [](LastCalculationTest& t) {
-         t.view.Type(4, "0");
-         t.Calculate();
-       }},
-      {"clear", [](LastCalculationTest& t) { t.logic.OnCommandClick(1); }},
-      {"another variant", [](LastCalculationTest& t) { t.logic.OnOptionClick(2); }},
-      {"the same variant again", [](LastCalculationTest& t) { t.logic.OnOptionClick(1); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tag);
-    logic.OnOptionClick(1);
-    view.Type(4, "1");
-    view.Type(7, "10");
-    Calculate();
-    ASSERT_TRUE(logic.LastCalculation().has_value());
-    c.act(*this);
-    EXPECT_FALSE(logic.LastCalculation().has_value());
-  }
+struct Ending {
+  const char* tag;
+  void (*act)(LastCalculationTest&);
+};
+
+class LastCalculationEnds : public LastCalculationTest,
+                            public testing::WithParamInterface<Ending> {};
+
+TEST_P(LastCalculationEnds, IsGoneAfterAFaultAClearOrAnotherVariant) {
+  logic.OnOptionClick(1);
+  view.Type(4, "1");
+  view.Type(7, "10");
+  Calculate();
+  ASSERT_TRUE(logic.LastCalculation().has_value());
+  GetParam().act(*this);
+  EXPECT_FALSE(logic.LastCalculation().has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, LastCalculationEnds,
+    testing::Values(
+        Ending{"fault",
+               [](LastCalculationTest& t) {
+                 t.view.Type(4, "0");
+                 t.Calculate();
+               }},
+        Ending{"clear", [](LastCalculationTest& t) { t.logic.OnCommandClick(1); }},
+        Ending{"another variant", [](LastCalculationTest& t) { t.logic.OnOptionClick(2); }},
+        Ending{"the same variant again", [](LastCalculationTest& t) { t.logic.OnOptionClick(1); }}),
+    test::ByTag());
 
 }  // namespace
 }  // namespace velmira

@@ -7,10 +7,13 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
+#include "tests/support/row_name.h"
+#include "tests/support/variant_table.h"
 
 namespace velmira {
 namespace {
@@ -78,20 +81,25 @@ const FormulaCase kFormulas[] = {
     {5, {"R = (V + V) ÷ S", "= (3 + 3) ÷ 2", "H = S ÷ (2π · R)", "= 2 ÷ (6.28318530717958 · 3)"}},
 };
 
-TEST(WorkedSolution, WritesEachFormulaWithTheSolversGrouping) {
-  for (const auto& c : kFormulas) {
-    SCOPED_TRACE(c.variant);
-    const auto lines = WorkedSolutionLines(c.variant, 2, 3, kPeriod);
-    std::vector<std::string> got;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].role == LineRole::Formula) {
-        got.push_back(PlainText(lines[i]));
-        got.push_back(PlainText(lines.at(i + 1)));
-      }
+class WorkedFormulas : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(WorkedFormulas, WritesEachFormulaWithTheSolversGrouping) {
+  const FormulaCase& c = GetParam();
+  const auto lines = WorkedSolutionLines(c.variant, 2, 3, kPeriod);
+  std::vector<std::string> got;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].role == LineRole::Formula) {
+      got.push_back(PlainText(lines[i]));
+      got.push_back(PlainText(lines.at(i + 1)));
     }
-    EXPECT_EQ(got, c.lines);
   }
+  EXPECT_EQ(got, c.lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, WorkedFormulas, testing::ValuesIn(kFormulas),
+                         [](const testing::TestParamInfo<FormulaCase>& info) {
+                           return test::VariantName(info.param.variant);
+                         });
 
 // Reads a full number back: drops the group separator, makes the decimal
 // separator a period. Only for numbers written without a power of ten.
@@ -119,38 +127,59 @@ double ReadBack(std::string text, const NumberFormat& f) {
   return negative ? -value : value;
 }
 
-TEST(WorkedSolution, EndsEachQuantityWithTheSolversBitsAndTheCellsText) {
-  const struct {
-    double first, second;
-  } givens[] = {{1, 10}, {2.5, 4}, {3, 37.699}, {0.1, 0.7}, {-2, -10}, {1234.5, 98765.4321}};
-  for (const NumberFormat* format : {&kBulgarian, &kPeriod, &kParentheses}) {
-    for (VariantIndex v = 0; v < kVariantCount; ++v) {
-      for (const auto& g : givens) {
-        SCOPED_TRACE(testing::Message() << "variant " << v << ": " << g.first << ", " << g.second
-                                        << ", separator " << format->decimalSeparator);
-        const auto solved = SolveCylinder(v, g.first, g.second);
-        if (!solved) continue;  // a negative under the root
-        const auto lines = WorkedSolutionLines(v, g.first, g.second, *format);
-        int results = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-          if (lines[i].role != LineRole::Result) continue;
-          ++results;
-          const double value = lines[i].value;
-          const std::string plain = PlainText(lines[i]);
-          const auto q = static_cast<Quantity>(std::string("RHSV").find(plain.front()));
-          EXPECT_EQ(Bits(value), Bits(solved.value()[q]));
-          EXPECT_EQ(lines[i].cellText, FormatResult(solved.value()[q], *format));
-          EXPECT_EQ(plain.substr(plain.size() - lines[i].cellText.size()), lines[i].cellText);
-          // The line before is the solver's last step with all its digits.
-          const std::string last = PlainText(lines.at(i - 1));
-          ASSERT_EQ(last.substr(0, 2), "= ");
-          EXPECT_EQ(Bits(ReadBack(last.substr(2), *format)), Bits(solved.value()[q])) << last;
-        }
-        EXPECT_EQ(results, 2);
-      }
+struct FormatRow {
+  const char* tag;
+  const NumberFormat* format;
+};
+const FormatRow kFormats[] = {
+    {"Bulgarian", &kBulgarian}, {"Period", &kPeriod}, {"Parentheses", &kParentheses}};
+
+struct GivensRow {
+  const char* tag;
+  double first, second;
+};
+const GivensRow kGivens[] = {
+    {"OneAndTen", 1, 10}, {"TwoAndAHalfAndFour", 2.5, 4}, {"RoundedVolume", 3, 37.699},
+    {"Tenths", 0.1, 0.7}, {"BothNegative", -2, -10},      {"ManyDigits", 1234.5, 98765.4321},
+};
+
+// Every variant, with each pair of givens in each format.
+class WorkedResults : public testing::TestWithParam<std::tuple<FormatRow, GivensRow>> {};
+
+TEST_P(WorkedResults, EndEachQuantityWithTheSolversBitsAndTheCellsText) {
+  const NumberFormat* format = std::get<0>(GetParam()).format;
+  const GivensRow& g = std::get<1>(GetParam());
+  for (VariantIndex v = 0; v < kVariantCount; ++v) {
+    SCOPED_TRACE(testing::Message() << "variant " << v << ": " << g.first << ", " << g.second
+                                    << ", separator " << format->decimalSeparator);
+    const auto solved = SolveCylinder(v, g.first, g.second);
+    if (!solved) continue;  // a negative under the root
+    const auto lines = WorkedSolutionLines(v, g.first, g.second, *format);
+    int results = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].role != LineRole::Result) continue;
+      ++results;
+      const double value = lines[i].value;
+      const std::string plain = PlainText(lines[i]);
+      const auto q = static_cast<Quantity>(std::string("RHSV").find(plain.front()));
+      EXPECT_EQ(Bits(value), Bits(solved.value()[q]));
+      EXPECT_EQ(lines[i].cellText, FormatResult(solved.value()[q], *format));
+      EXPECT_EQ(plain.substr(plain.size() - lines[i].cellText.size()), lines[i].cellText);
+      // The line before is the solver's last step with all its digits.
+      const std::string last = PlainText(lines.at(i - 1));
+      ASSERT_EQ(last.substr(0, 2), "= ");
+      EXPECT_EQ(Bits(ReadBack(last.substr(2), *format)), Bits(solved.value()[q])) << last;
     }
+    EXPECT_EQ(results, 2);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Givens, WorkedResults,
+                         testing::Combine(testing::ValuesIn(kFormats), testing::ValuesIn(kGivens)),
+                         [](const testing::TestParamInfo<std::tuple<FormatRow, GivensRow>>& info) {
+                           return std::string(std::get<0>(info.param).tag) + "_" +
+                                  std::get<1>(info.param).tag;
+                         });
 
 TEST(WorkedSolution, PutsNegativeOperandsInParentheses) {
   const auto lines = Plain(WorkedSolutionLines(0, -1, 2, kPeriod));
@@ -213,12 +242,14 @@ const NumberCase kNumbers[] = {
     {"multi-byte separators", 1234.5, {"٫", "٬", {3}}, "1٬234٫5"},
 };
 
-TEST(FullNumber, WritesTheShortestDigitsInTheUsersFormat) {
-  for (const auto& c : kNumbers) {
-    SCOPED_TRACE(c.tag);
-    EXPECT_EQ(FullNumber(c.value, c.format), c.text);
-  }
+class FullNumberCases : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(FullNumberCases, WritesTheShortestDigitsInTheUsersFormat) {
+  const NumberCase& c = GetParam();
+  EXPECT_EQ(FullNumber(c.value, c.format), c.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, FullNumberCases, testing::ValuesIn(kNumbers), test::ByTag());
 
 }  // namespace
 }  // namespace velmira

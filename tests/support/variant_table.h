@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/variants.h"
 
@@ -62,6 +63,11 @@ inline const VariantRow& RowOf(int variant) {
 // The cell of a variant's first (0) or second (1) given.
 inline int GivenCellOf(int variant, int which) {
   return RowOf(variant).givenCells.at(static_cast<std::size_t>(which));
+}
+
+// Both given cells of a variant, lower first.
+inline std::vector<int> GivenCellsOf(int variant) {
+  return {GivenCellOf(variant, 0), GivenCellOf(variant, 1)};
 }
 
 // The first cell of a variant's row; the row's four cells follow it.
