@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/bitexact/solver_cases.h"
+#include "tests/support/variant_table.h"
 
 namespace velmira {
 namespace {
@@ -42,7 +43,7 @@ TEST(BitExact, SolverResultsMatchTheTable) {
     }
     if (outcome.ok()) {
       // The givens come back as they went in.
-      const auto given = GivenQuantities(c.variant);
+      const auto& given = test::RowOf(c.variant).given;
       EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[0]]),
                 std::bit_cast<std::uint64_t>(c.first));
       EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.value()[given[1]]),

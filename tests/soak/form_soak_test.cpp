@@ -99,9 +99,8 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
     for (int cell = 0; cell < kCellCount; ++cell) {
       if (IsResultCell(cell) || view.locked[cell]) continue;
       ++editable;
-      const auto given = GivenQuantities(model.variant);
-      ASSERT_TRUE(cell == CellIndex(model.variant, given[0]) ||
-                  cell == CellIndex(model.variant, given[1]))
+      ASSERT_TRUE(cell == test::GivenCellOf(model.variant, 0) ||
+                  cell == test::GivenCellOf(model.variant, 1))
           << "cell " << cell << " takes typing; " << where();
     }
     ASSERT_EQ(editable, 2) << where();

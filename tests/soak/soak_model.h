@@ -19,6 +19,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
+#include "tests/support/variant_table.h"
 #include "ui/form/given_reading.h"
 #include "ui/form/grid.h"
 
@@ -72,11 +73,11 @@ struct GridModel {
   }
   // The fault to expect, if any.
   std::optional<CalculationFault> Calculate(const NumberFormat& format, PlainText plain = AsTyped) {
-    const auto given = GivenQuantities(variant);
+    const auto& given = test::RowOf(variant).given;
     double values[2] = {};
     std::optional<CalculationFault> fault;
     for (int i = 0; i < 2; ++i) {
-      const int cell = CellIndex(variant, given[i]);
+      const int cell = test::GivenCellOf(variant, i);
       const std::string text = plain(cells[cell]);
       if (written[cell] && written[cell]->text == text) {
         values[i] = written[cell]->value;
@@ -93,7 +94,7 @@ struct GridModel {
     const auto solved = SolveCylinder(variant, values[0], values[1]);
     if (!solved) return solved.fault();
     for (int q = 0; q < kQuantityCount; ++q) {
-      const int cell = CellIndex(variant, static_cast<Quantity>(q));
+      const int cell = test::RowStart(variant) + q;
       const double value = solved.value()[static_cast<Quantity>(q)];
       cells[cell] = FormatResult(value, format);
       written[cell] = Written{plain(cells[cell]), value};
@@ -116,7 +117,7 @@ class SoakText {
   // otherwise any cell, most of which refuse typing.
   int Cell(int variant) {
     if (Below(2) == 0) return static_cast<int>(Below(kCellCount));
-    return CellIndex(variant, GivenQuantities(variant)[Below(2)]);
+    return test::GivenCellOf(variant, static_cast<int>(Below(2)));
   }
 
   std::string Text(const std::array<std::string, kCellCount>& cells, bool anyBytes = true) {
