@@ -38,7 +38,7 @@ const LocaleCase kLocaleCases[] = {
 
 class RealLocale : public testing::TestWithParam<LocaleCase> {};
 
-TEST_P(RealLocale, NumberFormatOfLocaleReadsIt) {
+TEST_P(RealLocale, ReadsRealLocales) {
   const LocaleCase& c = GetParam();
   const auto format = NumberFormatOfLocale(c.locale);
   ASSERT_TRUE(format.has_value()) << c.locale << " is not installed";
@@ -54,7 +54,7 @@ struct NoLocaleCase {
 
 class NoRegionalFormat : public testing::TestWithParam<NoLocaleCase> {};
 
-TEST_P(NoRegionalFormat, NumberFormatOfLocaleGivesNothing) {
+TEST_P(NoRegionalFormat, GivesNothingForPortableOrMissingLocales) {
   EXPECT_FALSE(NumberFormatOfLocale(GetParam().name).has_value());
 }
 

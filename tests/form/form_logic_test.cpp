@@ -100,7 +100,7 @@ std::string VariantRowName(const testing::TestParamInfo<int>& info) {
 
 using FormLogicVariant = FormLogicTable<int>;
 
-TEST_P(FormLogicVariant, OpensExactlyItsTwoGivenCells) {
+TEST_P(FormLogicVariant, EachVariantOpensExactlyItsTwoGivenCells) {
   // From another variant, so that the click has cells to close too.
   logic.OnOptionClick((GetParam() + 1) % kVariantCount);
   logic.OnOptionClick(GetParam());
@@ -148,7 +148,7 @@ const CalculateCase kCalculateCases[] = {
 
 using FormLogicCalculate = FormLogicTable<CalculateCase>;
 
-TEST_P(FormLogicCalculate, WritesTheRowInOrderRHSV) {
+TEST_P(FormLogicCalculate, CalculateWritesTheRowInOrderRHSV) {
   const CalculateCase& c = GetParam();
   logic.OnOptionClick(c.variant);
   ASSERT_TRUE(view.Type(test::GivenCellOf(c.variant, 0), c.first));
@@ -187,7 +187,7 @@ const FaultCase kFaultCases[] = {
 
 using FormLogicFault = FormLogicTable<FaultCase>;
 
-TEST_P(FormLogicFault, IsReportedAndNoCellChanges) {
+TEST_P(FormLogicFault, FaultIsReportedAndNoCellChanges) {
   const FaultCase& c = GetParam();
   logic.OnOptionClick(c.variant);
   view.Type(test::GivenCellOf(c.variant, 0), c.first);

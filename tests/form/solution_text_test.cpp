@@ -146,7 +146,7 @@ const GivensRow kGivens[] = {
 // Every variant, with each pair of givens in each format.
 class WorkedResults : public testing::TestWithParam<std::tuple<FormatRow, GivensRow>> {};
 
-TEST_P(WorkedResults, EndEachQuantityWithTheSolversBitsAndTheCellsText) {
+TEST_P(WorkedResults, EndsEachQuantityWithTheSolversBitsAndTheCellsText) {
   const NumberFormat* format = std::get<0>(GetParam()).format;
   const GivensRow& g = std::get<1>(GetParam());
   for (VariantIndex v = 0; v < kVariantCount; ++v) {

@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 #include <string>
 
 #include "tests/soak/soak_model.h"
+#include "tests/support/poller.h"
 #include "ui/window/main_form.h"
 #include "ui/window/typed_text.h"
 
@@ -40,28 +40,28 @@ constexpr int kEvents = 5'000;
 // said. The box opens in a nested event loop, so this polls.
 class FaultBoxCloser {
  public:
-  FaultBoxCloser() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isActiveWindow()) return;
-      ++shown;
-      text = box->text();
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-      if (box->isVisible()) box->reject();  // fail the check, not hang the run
-    });
-  }
+  FaultBoxCloser()
+      : m_poller([this] {
+          auto* box = test::ActiveModal<QMessageBox>();
+          if (box == nullptr) return false;
+          ++shown;
+          text = box->text();
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          if (box->isVisible()) box->reject();  // fail the check, not hang the run
+          return false;                         // and answer a second box too
+        }) {}
   void Arm() {
     shown = 0;
     text.clear();
-    m_timer.start(1);
+    m_poller.Start();
   }
-  void Disarm() { m_timer.stop(); }
+  void Disarm() { m_poller.Stop(); }
 
   int shown = 0;
   QString text;
 
  private:
-  QTimer m_timer;
+  test::Poller m_poller;
 };
 
 // The words of each fault's message that tell it apart.

@@ -13,20 +13,28 @@ Poller::Poller(std::function<bool()> step, std::chrono::milliseconds timeout)
 }
 
 void Poller::Start() {
+  m_polling = true;
   m_timedOut = false;
   m_clock.start();
   m_timer.start();
 }
 
-void Poller::Stop() { m_timer.stop(); }
+void Poller::Stop() {
+  m_polling = false;
+  m_timer.stop();
+}
 
+// The timer stands still while the step runs: a step that waits or answers
+// a box runs the event loop, which must not call it again meanwhile.
 void Poller::Poll() {
-  if (m_step()) {
-    m_timer.stop();
+  m_timer.stop();
+  if (m_step()) m_polling = false;
+  if (!m_polling) return;
+  if (m_clock.elapsed() < m_timeout.count()) {
+    m_timer.start();
     return;
   }
-  if (m_clock.elapsed() < m_timeout.count()) return;
-  m_timer.stop();
+  m_polling = false;
   m_timedOut = true;
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();

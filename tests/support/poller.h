@@ -24,7 +24,7 @@ class Poller {
 
   void Start();
   void Stop();
-  bool IsPolling() const { return m_timer.isActive(); }
+  bool IsPolling() const { return m_polling; }
   bool TimedOut() const { return m_timedOut; }
 
  private:
@@ -34,6 +34,7 @@ class Poller {
   std::chrono::milliseconds m_timeout;
   QTimer m_timer;
   QElapsedTimer m_clock;
+  bool m_polling = false;
   bool m_timedOut = false;
 };
 

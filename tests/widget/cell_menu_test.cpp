@@ -14,12 +14,13 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/qt_translation.h"
 #include "calc/regional_format.h"
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
@@ -43,30 +44,29 @@ QString Spoken(QString text) { return text.section(QLatin1Char('\t'), 0, 0).remo
 QStringList RightClick(QWidget* widget, QPoint at, const QString& pick = {}) {
   QStringList seen;
   bool opened = false;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
+  test::Poller poller([&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    timer.stop();
+    if (menu == nullptr) return false;
     opened = true;
     seen = ActionTexts(*menu);
     for (QAction* action : menu->actions()) {
       if (!pick.isEmpty() && action->text() == pick) action->trigger();
     }
     menu->close();
+    return true;
   });
-  timer.start(5);
+  poller.Start();
   QWindow* window = widget->window()->windowHandle();
   const QPoint inWindow = widget->mapTo(widget->window(), at);
   QTest::mousePress(window, Qt::RightButton, {}, inWindow);
   QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
-  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(5);
-  EXPECT_TRUE(opened) << "no menu opened";
+  EXPECT_TRUE(test::WaitUntil([&] { return opened; }, std::chrono::milliseconds(500)))
+      << "no menu opened";
   return seen;
 }
 
 class CellMenu : public ::testing::Test {
- protected:
+ public:
   static void SetUpTestSuite() { ASSERT_TRUE(InstallQtTranslation()); }
 
   CellMenu() {
@@ -120,36 +120,59 @@ TEST_F(CellMenu, TheWholeTextIsCopiedEvenWhenTheCellShowsItCut) {
 }
 
 // Every text a right-click shows reads in Bulgarian: no Latin word is left.
-TEST_F(CellMenu, EveryMenuOfTheWindowIsBulgarian) {
+struct MenuCase {
+  const char* tag;
+  QStringList (*open)(CellMenu&);
+  int least;  // how many actions the menu has at least
+};
+
+class CellMenuTexts : public CellMenu, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(CellMenuTexts, EveryMenuOfTheWindowIsBulgarian) {
   CalculateFirstRow();
-  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+$"));
   QTest::mouseClick(form.text2(0), Qt::LeftButton);
   QTest::keyClicks(form.text2(0), QStringLiteral("2"));
-  QScrollBar* scrollBar = form.text1()->verticalScrollBar();
-  const std::unique_ptr<QMenu> description(form.text1()->createStandardContextMenu());
-  const struct {
-    const char* where;
-    QStringList texts;
-    int least;  // how many actions the menu has at least
-  } menus[] = {
-      {"given cell", RightClickCell(0), 9},
-      {"locked given cell", RightClickCell(4), 4},
-      {"description", ActionTexts(*description), 2},
-      {"scroll bar", RightClick(scrollBar, scrollBar->rect().center()), 7},
-  };
-  for (const auto& menu : menus) {
-    EXPECT_GE(menu.texts.size(), menu.least) << menu.where;
-    for (const QString& text : menu.texts) {
-      EXPECT_TRUE(bulgarian.match(Spoken(text)).hasMatch())
-          << menu.where << ": " << text.toStdString();
-    }
+  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+$"));
+  const QStringList texts = GetParam().open(*this);
+  EXPECT_GE(texts.size(), GetParam().least);
+  for (const QString& text : texts) {
+    EXPECT_TRUE(bulgarian.match(Spoken(text)).hasMatch()) << text.toStdString();
   }
-  // A given cell adds copying its row to the usual edit actions.
-  EXPECT_TRUE(menus[0].texts.contains(QStringLiteral("&Копирай\tCtrl+C"))) << menus[0].where;
-  EXPECT_EQ(menus[0].texts.mid(menus[0].texts.size() - 2),
-            (QStringList{QStringLiteral("Копирай реда"), QStringLiteral("Покажи решението")}));
+}
 
-  // The standard buttons, as a message box shows them.
+INSTANTIATE_TEST_SUITE_P(
+    Menus, CellMenuTexts,
+    testing::Values(MenuCase{"given cell", [](CellMenu& t) { return t.RightClickCell(0); }, 9},
+                    MenuCase{"locked given cell", [](CellMenu& t) { return t.RightClickCell(4); },
+                             4},
+                    MenuCase{"description",
+                             [](CellMenu& t) {
+                               const std::unique_ptr<QMenu> menu(
+                                   t.form.text1()->createStandardContextMenu());
+                               return ActionTexts(*menu);
+                             },
+                             2},
+                    MenuCase{"scroll bar",
+                             [](CellMenu& t) {
+                               QScrollBar* bar = t.form.text1()->verticalScrollBar();
+                               return RightClick(bar, bar->rect().center());
+                             },
+                             7}),
+    test::ByTag());
+
+// A given cell adds copying its row to the usual edit actions.
+TEST_F(CellMenu, AGivenCellAddsItsRowToTheEditActions) {
+  CalculateFirstRow();
+  QTest::mouseClick(form.text2(0), Qt::LeftButton);
+  QTest::keyClicks(form.text2(0), QStringLiteral("2"));
+  const QStringList texts = RightClickCell(0);
+  EXPECT_TRUE(texts.contains(QStringLiteral("&Копирай\tCtrl+C")));
+  EXPECT_EQ(texts.mid(texts.size() - 2),
+            (QStringList{QStringLiteral("Копирай реда"), QStringLiteral("Покажи решението")}));
+}
+
+// The standard buttons, as a message box shows them.
+TEST_F(CellMenu, MessageBoxButtonsAreBulgarian) {
   const QDialogButtonBox buttons(QDialogButtonBox::Ok);
   EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("Добре"));
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
+
 namespace velmira {
 namespace {
 
@@ -81,15 +83,24 @@ XSettingsBlob Desktop(bool bigEndian) {
   return blob;
 }
 
-TEST(XSettings, ReadsTheThreeHintsInEitherByteOrder) {
-  for (const bool big : {false, true}) {
-    SCOPED_TRACE(big ? "big-endian" : "little-endian");
-    const DesktopHints hints = ParseXSettings(Desktop(big).bytes());
-    EXPECT_EQ(hints.doubleClickMs, 250);
-    EXPECT_EQ(hints.cursorBlinks, false);
-    EXPECT_EQ(hints.cursorBlinkMs, 1200);
-  }
+struct ByteOrder {
+  const char* tag;
+  bool bigEndian;
+};
+
+class XSettingsOrder : public testing::TestWithParam<ByteOrder> {};
+
+TEST_P(XSettingsOrder, ReadsTheThreeHintsInEitherByteOrder) {
+  const DesktopHints hints = ParseXSettings(Desktop(GetParam().bigEndian).bytes());
+  EXPECT_EQ(hints.doubleClickMs, 250);
+  EXPECT_EQ(hints.cursorBlinks, false);
+  EXPECT_EQ(hints.cursorBlinkMs, 1200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, XSettingsOrder,
+                         testing::Values(ByteOrder{"LittleEndian", false},
+                                         ByteOrder{"BigEndian", true}),
+                         test::ByTag());
 
 TEST(XSettings, NoneSetGivesNoHints) {
   XSettingsBlob blob(false);
@@ -105,50 +116,76 @@ TEST(XSettings, CutOrMalformedGivesNoHints) {
   for (std::size_t length = 0; length < whole.size(); ++length) {
     EXPECT_EQ(ParseXSettings({whole.data(), length}), DesktopHints{}) << length;
   }
-
-  std::vector<std::uint8_t> order = whole;
-  order[0] = 2;
-  std::vector<std::uint8_t> type = whole;
-  type[12] = 3;  // the first setting's type
-  std::vector<std::uint8_t> name = whole;
-  name[14] = 0xff;  // its name's length, far past the end
-  name[15] = 0xff;
-  std::vector<std::uint8_t> count = whole;
-  count[8] = 8;  // one setting more than there is
-  for (const auto& bad : {order, type, name, count}) {
-    EXPECT_EQ(ParseXSettings(bad), DesktopHints{});
-  }
 }
 
-struct ApplyCase {
-  DesktopHints hints;
-  int doubleClickMs;
-  int flashMs;
+struct Malformed {
+  const char* tag;
+  void (*spoil)(std::vector<std::uint8_t>&);
 };
 
-TEST(DesktopHintsApply, SetsSensibleValuesAndKeepsQtsForTheRest) {
+class XSettingsMalformed : public testing::TestWithParam<Malformed> {};
+
+TEST_P(XSettingsMalformed, MalformedGivesNoHints) {
+  std::vector<std::uint8_t> bytes = Desktop(false).bytes();
+  GetParam().spoil(bytes);
+  EXPECT_EQ(ParseXSettings(bytes), DesktopHints{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, XSettingsMalformed,
+    testing::Values(Malformed{"UnknownByteOrder", [](std::vector<std::uint8_t>& b) { b[0] = 2; }},
+                    // the first setting's type
+                    Malformed{"UnknownType", [](std::vector<std::uint8_t>& b) { b[12] = 3; }},
+                    // its name's length, far past the end
+                    Malformed{"NameBeyondTheEnd",
+                              [](std::vector<std::uint8_t>& b) {
+                                b[14] = 0xff;
+                                b[15] = 0xff;
+                              }},
+                    // one setting more than there is
+                    Malformed{"CountTooHigh", [](std::vector<std::uint8_t>& b) { b[8] = 8; }}),
+    test::ByTag());
+
+// Nothing: Qt's own value stays.
+constexpr std::optional<int> kQts;
+
+struct ApplyCase {
+  const char* tag;
+  DesktopHints hints;
+  std::optional<int> doubleClickMs;
+  std::optional<int> flashMs;
+};
+
+// Puts Qt's values back, whatever the test leaves.
+class DesktopHintsApply : public testing::TestWithParam<ApplyCase> {
+ protected:
+  void TearDown() override {
+    style->setMouseDoubleClickInterval(qtDoubleClick);
+    style->setCursorFlashTime(qtFlash);
+  }
   QStyleHints* style = QGuiApplication::styleHints();
   const int qtDoubleClick = style->mouseDoubleClickInterval();
   const int qtFlash = style->cursorFlashTime();
-  const ApplyCase cases[] = {
-      {{250, true, 1200}, 250, 1200},
-      {{700, std::nullopt, std::nullopt}, 700, qtFlash},
-      {{250, false, 1200}, 250, 0},  // blinking off: a steady cursor
-      {{0, std::nullopt, 50}, qtDoubleClick, qtFlash},
-      {{-5, true, -1}, qtDoubleClick, qtFlash},
-      {{20000, true, 20000}, qtDoubleClick, qtFlash},
-      {{}, qtDoubleClick, qtFlash},
-  };
-  for (const auto& c : cases) {
-    style->setMouseDoubleClickInterval(qtDoubleClick);
-    style->setCursorFlashTime(qtFlash);
-    ApplyDesktopHints(c.hints);
-    EXPECT_EQ(style->mouseDoubleClickInterval(), c.doubleClickMs);
-    EXPECT_EQ(style->cursorFlashTime(), c.flashMs);
-  }
-  style->setMouseDoubleClickInterval(qtDoubleClick);
-  style->setCursorFlashTime(qtFlash);
+};
+
+TEST_P(DesktopHintsApply, SetsSensibleValuesAndKeepsQtsForTheRest) {
+  const ApplyCase& c = GetParam();
+  ApplyDesktopHints(c.hints);
+  EXPECT_EQ(style->mouseDoubleClickInterval(), c.doubleClickMs.value_or(qtDoubleClick));
+  EXPECT_EQ(style->cursorFlashTime(), c.flashMs.value_or(qtFlash));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, DesktopHintsApply,
+    testing::Values(ApplyCase{"AllSet", {250, true, 1200}, 250, 1200},
+                    ApplyCase{"DoubleClickAlone", {700, std::nullopt, std::nullopt}, 700, kQts},
+                    // blinking off: a steady cursor
+                    ApplyCase{"BlinkingOff", {250, false, 1200}, 250, 0},
+                    ApplyCase{"ZeroDoubleClick", {0, std::nullopt, 50}, kQts, kQts},
+                    ApplyCase{"Negative", {-5, true, -1}, kQts, kQts},
+                    ApplyCase{"TooLong", {20000, true, 20000}, kQts, kQts},
+                    ApplyCase{"None", {}, kQts, kQts}),
+    test::ByTag());
 
 }  // namespace
 }  // namespace velmira

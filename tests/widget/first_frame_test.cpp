@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/window_icon.h"
+#include "tests/support/row_name.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
@@ -30,24 +31,24 @@ TEST(WindowIcon, HasTheSmallPictureAndTheLargeOneOnlyAboveRatioOne) {
 }
 
 // The embedded pixels are those of the committed pictures, every one.
-TEST(WindowIcon, PixelsAreThoseOfThePictures) {
+class WindowIconPicture : public testing::TestWithParam<int> {};
+
+TEST_P(WindowIconPicture, PixelsAreThoseOfThePictures) {
   const QIcon icon = WindowIcon(2.0);
-  for (const int size : {32, 256}) {
-    SCOPED_TRACE(size);
-    const QImage file = QImage(QStringLiteral(VELMIRA_ICON_DIR "/velmira-%1.png").arg(size))
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(file.size(), QSize(size, size));
-    const QImage shown = icon.pixmap(QSize(size, size), 1.0)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(shown.size(), file.size());
-    // Pixel by pixel: QImage's == also compares colour space and metadata.
-    int differing = 0;
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) differing += shown.pixel(x, y) != file.pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0);
+  const int size = GetParam();
+  const QImage file = QImage(QStringLiteral(VELMIRA_ICON_DIR "/velmira-%1.png").arg(size))
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ASSERT_EQ(file.size(), QSize(size, size));
+  const QImage shown = icon.pixmap(QSize(size, size), 1.0)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ASSERT_EQ(shown.size(), file.size());
+  // Pixel by pixel: QImage's == also compares colour space and metadata.
+  int differing = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) differing += shown.pixel(x, y) != file.pixel(x, y);
   }
+  EXPECT_EQ(differing, 0);
 }
 
 // Records the range the scroll bar had each time it was painted.
@@ -65,6 +66,11 @@ class ScrollPaints : public QObject {
  private:
   QScrollBar* m_bar;
 };
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconPicture, testing::Values(32, 256),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Size" + std::to_string(info.param);
+                         });
 
 TEST(Description, ScrollBarIsPaintedWithItsFinalRangeOnly) {
   MainForm form{NumberFormat{}};
@@ -123,24 +129,36 @@ QPalette DarkPalette() {
   return dark;
 }
 
-TEST(Readability, GivenCellsAndDescriptionUnderLightAndDarkPalettes) {
-  const QPalette original = QApplication::palette();
-  for (const bool dark : {false, true}) {
-    SCOPED_TRACE(dark ? "dark palette" : "Qt's palette");
-    QApplication::setPalette(dark ? DarkPalette() : original);
-    MainForm form{NumberFormat{}};
-    form.OnLoad();
-    form.text2(0)->setText(QStringLiteral("12345"));
-    form.text2(1)->setText(QStringLiteral("0.5"));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    // WCAG's level for body text.
-    EXPECT_GE(TextContrast(form.text2(0)), 4.5);
-    EXPECT_GE(TextContrast(form.text2(1)), 4.5);
-    EXPECT_GE(TextContrast(form.text1()->viewport()), 4.5);
-  }
-  QApplication::setPalette(original);
+struct PaletteRow {
+  const char* tag;
+  bool dark;
+};
+
+// Puts the application's palette back, whatever the test leaves.
+class Readability : public testing::TestWithParam<PaletteRow> {
+ protected:
+  void TearDown() override { QApplication::setPalette(m_original); }
+  const QPalette m_original = QApplication::palette();
+};
+
+TEST_P(Readability, GivenCellsAndDescriptionUnderLightAndDarkPalettes) {
+  QApplication::setPalette(GetParam().dark ? DarkPalette() : m_original);
+  MainForm form{NumberFormat{}};
+  form.OnLoad();
+  form.text2(0)->setText(QStringLiteral("12345"));
+  form.text2(1)->setText(QStringLiteral("0.5"));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // WCAG's level for body text.
+  EXPECT_GE(TextContrast(form.text2(0)), 4.5);
+  EXPECT_GE(TextContrast(form.text2(1)), 4.5);
+  EXPECT_GE(TextContrast(form.text1()->viewport()), 4.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, Readability,
+                         testing::Values(PaletteRow{"QtsPalette", false},
+                                         PaletteRow{"DarkPalette", true}),
+                         test::ByTag());
 
 }  // namespace
 }  // namespace velmira

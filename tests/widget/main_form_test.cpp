@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
+#include "tests/support/variant_table.h"
 #include "ui/window/window_font.h"
 #include "velmira/publisher.h"
 
@@ -63,29 +66,28 @@ struct SeenBox {
 // what it showed. The box opens inside a nested event loop, so this polls.
 class MessageBoxCloser {
  public:
-  explicit MessageBoxCloser(Qt::Key key) {
-    QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      // A user answers once the box has the focus.
-      if (box == nullptr || !box->isActiveWindow()) return;
-      m_timer.stop();
-      seen.shown = true;
-      seen.title = box->windowTitle();
-      seen.message = box->text();
-      seen.hint = box->informativeText();
-      seen.text = seen.message + QLatin1Char('\n') + seen.hint;
-      seen.icon = box->icon();
-      for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-      QTest::keyClick(QApplication::focusWidget(), key);
-      seen.closedByKey = !box->isVisible();
-      if (!seen.closedByKey) box->reject();  // fail the test rather than hang it
-    });
-    m_timer.start(5);
+  explicit MessageBoxCloser(Qt::Key key)
+      : m_poller([this, key] {
+          auto* box = test::ActiveModal<QMessageBox>();
+          if (box == nullptr) return false;
+          seen.shown = true;
+          seen.title = box->windowTitle();
+          seen.message = box->text();
+          seen.hint = box->informativeText();
+          seen.text = seen.message + QLatin1Char('\n') + seen.hint;
+          seen.icon = box->icon();
+          for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+          QTest::keyClick(QApplication::focusWidget(), key);
+          seen.closedByKey = !box->isVisible();
+          if (!seen.closedByKey) box->reject();  // fail the test rather than hang it
+          return true;
+        }) {
+    m_poller.Start();
   }
   SeenBox seen;
 
  private:
-  QTimer m_timer;
+  test::Poller m_poller;
 };
 
 class MainFormTest : public ::testing::Test {
@@ -154,18 +156,24 @@ TEST_F(MainFormTest, StartsWithTheFirstVariantEmptyCellsAndFocusInTheDescription
   EXPECT_TRUE(form.findChildren<QMessageBox*>().empty());
 }
 
-const std::vector<int> kGivenCells[kVariantCount] = {{0, 1},   {4, 7},   {9, 11},
-                                                     {13, 14}, {16, 18}, {22, 23}};
+// A table of cases for the window as it starts.
+template <typename Row>
+class MainFormTable : public MainFormTest, public testing::WithParamInterface<Row> {};
 
-TEST_F(MainFormTest, OnlyTheGivenCellsOfTheSelectedVariantTakeTyping) {
-  for (int variant = 0; variant < kVariantCount; ++variant) {
-    SCOPED_TRACE(variant);
-    // Right after start, before any option click, only the first row's givens.
-    if (variant > 0) SelectVariant(variant);
-    for (int cell = 0; cell < kCellCount; ++cell) TypeInto(cell, QStringLiteral("7"));
-    EXPECT_EQ(CellsWithText(), kGivenCells[variant]);
-  }
+using MainFormVariant = MainFormTable<int>;
+
+TEST_P(MainFormVariant, OnlyTheGivenCellsOfTheSelectedVariantTakeTyping) {
+  const int variant = GetParam();
+  // Right after start, before any option click, only the first row's givens.
+  if (variant > 0) SelectVariant(variant);
+  for (int cell = 0; cell < kCellCount; ++cell) TypeInto(cell, QStringLiteral("7"));
+  EXPECT_EQ(CellsWithText(), test::GivenCellsOf(variant));
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, MainFormVariant, testing::Range(0, kVariantCount),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return test::VariantName(info.param);
+                         });
 
 struct CalculateCase {
   const char* tag;
@@ -184,17 +192,20 @@ const CalculateCase kCalculateCases[] = {
     {"surface and volume", 5, "10", "20", {"4.000", "0.398", "10.000", "20.000"}},
 };
 
-TEST_F(MainFormTest, CalculateShowsTheWholeRowInTheResultCells) {
-  for (const auto& c : kCalculateCases) {
-    SCOPED_TRACE(c.tag);
-    SelectVariant(c.variant);
-    TypeInto(kGivenCells[c.variant][0], c.first);
-    TypeInto(kGivenCells[c.variant][1], c.second);
-    Calculate();
-    EXPECT_EQ(Row(c.variant), c.row);
-    EXPECT_EQ(form.Logic().CurrentVariant(), c.variant);
-  }
+using MainFormCalculate = MainFormTable<CalculateCase>;
+
+TEST_P(MainFormCalculate, CalculateShowsTheWholeRowInTheResultCells) {
+  const CalculateCase& c = GetParam();
+  SelectVariant(c.variant);
+  TypeInto(test::GivenCellOf(c.variant, 0), c.first);
+  TypeInto(test::GivenCellOf(c.variant, 1), c.second);
+  Calculate();
+  EXPECT_EQ(Row(c.variant), c.row);
+  EXPECT_EQ(form.Logic().CurrentVariant(), c.variant);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainFormCalculate, testing::ValuesIn(kCalculateCases),
+                         test::ByTag());
 
 struct FaultCase {
   const char* tag;
@@ -212,28 +223,30 @@ const FaultCase kFaultCases[] = {
     {"number too large", 0, "1e200", "1e200", "твърде голямо", Qt::Key_Enter},
 };
 
-TEST_F(MainFormTest, FaultIsShownInAMessageBoxAndChangesNoCell) {
-  for (const auto& c : kFaultCases) {
-    SCOPED_TRACE(c.tag);
-    SelectVariant(c.variant);
-    if (!c.first.isEmpty()) TypeInto(kGivenCells[c.variant][0], c.first);
-    TypeInto(kGivenCells[c.variant][1], c.second);
-    const auto before = Cells();
+using MainFormFault = MainFormTable<FaultCase>;
 
-    MessageBoxCloser closer(c.closeKey);
-    Calculate();
+TEST_P(MainFormFault, FaultIsShownInAMessageBoxAndChangesNoCell) {
+  const FaultCase& c = GetParam();
+  SelectVariant(c.variant);
+  if (!c.first.isEmpty()) TypeInto(test::GivenCellOf(c.variant, 0), c.first);
+  TypeInto(test::GivenCellOf(c.variant, 1), c.second);
+  const auto before = Cells();
 
-    ASSERT_TRUE(closer.seen.shown);
-    EXPECT_TRUE(closer.seen.closedByKey);
-    EXPECT_EQ(closer.seen.title, QStringLiteral("Грешка при изчислението"));
-    EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
-    EXPECT_TRUE(closer.seen.text.contains(c.mustSay)) << closer.seen.text.toStdString();
-    EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("Добре")});
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Cells(), before);
-    EXPECT_EQ(form.option1(c.variant)->isChecked(), true);
-  }
+  MessageBoxCloser closer(c.closeKey);
+  Calculate();
+
+  ASSERT_TRUE(closer.seen.shown);
+  EXPECT_TRUE(closer.seen.closedByKey);
+  EXPECT_EQ(closer.seen.title, QStringLiteral("Грешка при изчислението"));
+  EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
+  EXPECT_TRUE(closer.seen.text.contains(c.mustSay)) << closer.seen.text.toStdString();
+  EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("Добре")});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Cells(), before);
+  EXPECT_EQ(form.option1(c.variant)->isChecked(), true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainFormFault, testing::ValuesIn(kFaultCases), test::ByTag());
 
 TEST_F(MainFormTest, ClearEmptiesTheGridAndKeepsTheVariantOpen) {
   SelectVariant(1);
@@ -245,7 +258,7 @@ TEST_F(MainFormTest, ClearEmptiesTheGridAndKeepsTheVariantOpen) {
   EXPECT_TRUE(form.option1(1)->isChecked());
   TypeInto(4, QStringLiteral("2"));
   TypeInto(7, QStringLiteral("3"));
-  EXPECT_EQ(CellsWithText(), kGivenCells[1]);
+  EXPECT_EQ(CellsWithText(), test::GivenCellsOf(1));
 }
 
 TEST_F(MainFormTest, SwitchingVariantEmptiesTheResultsOfTheLastOne) {
@@ -294,20 +307,22 @@ const EnterCase kEnterCases[] = {
     {"locked cell of another row", 0, false},
 };
 
-TEST_F(MainFormTest, EnterInAGivenCellCalculates) {
-  for (const auto& c : kEnterCases) {
-    SCOPED_TRACE(c.tag);
-    SelectVariant(1);
-    TypeInto(4, QStringLiteral("1"));
-    TypeInto(7, QStringLiteral("10"));
-    Click(form.text2(c.cell));
-    ASSERT_EQ(QApplication::focusWidget(), form.text2(c.cell));
-    QTest::keyClick(form.text2(c.cell), Qt::Key_Return);
-    const QStringList calculated = {"1.000", "3.183", "20.000", "10.000"};
-    const QStringList typed = {"1", "", "", "10"};
-    EXPECT_EQ(Row(1), c.calculates ? calculated : typed);
-  }
+using MainFormEnter = MainFormTable<EnterCase>;
+
+TEST_P(MainFormEnter, EnterInAGivenCellCalculates) {
+  const EnterCase& c = GetParam();
+  SelectVariant(1);
+  TypeInto(4, QStringLiteral("1"));
+  TypeInto(7, QStringLiteral("10"));
+  Click(form.text2(c.cell));
+  ASSERT_EQ(QApplication::focusWidget(), form.text2(c.cell));
+  QTest::keyClick(form.text2(c.cell), Qt::Key_Return);
+  const QStringList calculated = {"1.000", "3.183", "20.000", "10.000"};
+  const QStringList typed = {"1", "", "", "10"};
+  EXPECT_EQ(Row(1), c.calculates ? calculated : typed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, MainFormEnter, testing::ValuesIn(kEnterCases), test::ByTag());
 
 TEST_F(MainFormTest, EnterOnAFocusedButtonPressesIt) {
   TypeInto(0, QStringLiteral("2"));
@@ -355,21 +370,23 @@ const TabOrderCase kTabOrderCases[] = {
       "Описание на задачата"}},
 };
 
-TEST_F(MainFormTest, TabFollowsTheTabIndexes) {
-  for (const auto& c : kTabOrderCases) {
-    SCOPED_TRACE(c.tag);
-    SelectVariant(c.variant);
-    form.text1()->setFocus();
-    QStringList seen;
-    for (int step = 0; step < c.order.size(); ++step) {
-      QWidget* focus = QApplication::focusWidget();
-      ASSERT_NE(focus, nullptr);
-      seen << focus->accessibleName();
-      QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    EXPECT_EQ(seen, c.order);
+using MainFormTab = MainFormTable<TabOrderCase>;
+
+TEST_P(MainFormTab, TabFollowsTheTabIndexes) {
+  const TabOrderCase& c = GetParam();
+  SelectVariant(c.variant);
+  form.text1()->setFocus();
+  QStringList seen;
+  for (int step = 0; step < c.order.size(); ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    seen << focus->accessibleName();
+    QTest::keyClick(focus, Qt::Key_Tab);
   }
+  EXPECT_EQ(seen, c.order);
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, MainFormTab, testing::ValuesIn(kTabOrderCases), test::ByTag());
 
 TEST_F(MainFormTest, DescriptionCannotBeEdited) {
   const QString before = form.text1()->toPlainText();
@@ -454,10 +471,11 @@ constexpr int kCellTabIndex[kVariantCount][kQuantityCount] = {
     {10, 11, 12, 13}, {14, 15, 16, 17}, {18, 19, 20, 21},
     {23, 24, 25, 26}, {30, 31, 32, 33}, {35, 36, 37, 38},
 };
-constexpr bool kResult[kVariantCount][kQuantityCount] = {
-    {false, false, true, true}, {false, true, true, false}, {true, false, true, false},
-    {true, false, false, true}, {false, true, false, true}, {true, true, false, false},
-};
+// Result cells are those of a variant's computed quantities.
+bool IsResult(int variant, int quantity) {
+  const auto& computed = test::RowOf(variant).computed;
+  return static_cast<int>(computed[0]) == quantity || static_cast<int>(computed[1]) == quantity;
+}
 
 const LayoutRow kCommandRows[] = {
     {Kind::Command, 0, "Изчисли", {5640, 960, 1215, 375}, Rgb{128, 255, 128}, 400, 27},
@@ -491,7 +509,7 @@ std::vector<LayoutRow> Layout() {
   for (int k = 0; k < kVariantCount; ++k) {
     for (int q = 0; q < kQuantityCount; ++q) {
       const std::optional<Rgb> back =
-          kResult[k][q] ? std::optional<Rgb>(Rgb{255, 192, 192}) : std::nullopt;
+          IsResult(k, q) ? std::optional<Rgb>(Rgb{255, 192, 192}) : std::nullopt;
       rows.push_back({Kind::Cell,
                       4 * k + q,
                       "",
@@ -547,55 +565,61 @@ QPoint BackgroundPoint(const LayoutRow& row, QWidget* widget) {
   }
 }
 
-TEST_F(MainFormTest, EveryControlIsLaidOutAsDesigned) {
+TEST_F(MainFormTest, WindowHasTheDesignedSizeAndAllItsControls) {
   EXPECT_EQ(form.minimumSize(), QSize(6915 / kTwipsPerPixel, 5160 / kTwipsPerPixel));
   EXPECT_EQ(form.maximumSize(), form.minimumSize());
+  EXPECT_EQ(Layout().size(), 38u);
+}
+
+using MainFormLayout = MainFormTable<LayoutRow>;
+
+TEST_P(MainFormLayout, EveryControlIsLaidOutAsDesigned) {
   const QImage image = form.grab().toImage();
   const qreal ratio = image.devicePixelRatio();
+  const LayoutRow& row = GetParam();
+  QWidget* widget = Control(form, row);
+  ASSERT_NE(widget, nullptr);
 
-  const std::vector<LayoutRow> layout = Layout();
-  ASSERT_EQ(layout.size(), 38u);
-  for (const LayoutRow& row : layout) {
-    SCOPED_TRACE(Name(row));
-    QWidget* widget = Control(form, row);
-    ASSERT_NE(widget, nullptr);
+  const Twips& t = row.place;
+  ASSERT_TRUE(t.left % kTwipsPerPixel == 0 && t.top % kTwipsPerPixel == 0 &&
+              t.width % kTwipsPerPixel == 0 && t.height % kTwipsPerPixel == 0);
+  EXPECT_EQ(widget->geometry(), QRect(t.left / kTwipsPerPixel, t.top / kTwipsPerPixel,
+                                      t.width / kTwipsPerPixel, t.height / kTwipsPerPixel));
 
-    const Twips& t = row.place;
-    ASSERT_TRUE(t.left % kTwipsPerPixel == 0 && t.top % kTwipsPerPixel == 0 &&
-                t.width % kTwipsPerPixel == 0 && t.height % kTwipsPerPixel == 0);
-    EXPECT_EQ(widget->geometry(), QRect(t.left / kTwipsPerPixel, t.top / kTwipsPerPixel,
-                                        t.width / kTwipsPerPixel, t.height / kTwipsPerPixel));
+  const QFont font = widget->font();
+  EXPECT_EQ(font.family(), WindowFontFamily());
+  EXPECT_EQ(font.pointSize(), 12);
+  EXPECT_EQ(static_cast<int>(font.weight()), row.weight);
+  const QString resolved = QFontInfo(font).family();
+  EXPECT_TRUE(IsTimesNewRomanOrItsSubstitute(resolved)) << resolved.toStdString();
+  EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж')) << "no Cyrillic in the font";
 
-    const QFont font = widget->font();
-    EXPECT_EQ(font.family(), WindowFontFamily());
-    EXPECT_EQ(font.pointSize(), 12);
-    EXPECT_EQ(static_cast<int>(font.weight()), row.weight);
-    const QString resolved = QFontInfo(font).family();
-    EXPECT_TRUE(IsTimesNewRomanOrItsSubstitute(resolved)) << resolved.toStdString();
-    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж')) << "no Cyrillic in the font";
+  EXPECT_EQ(TextOf(widget), QString::fromUtf8(row.text));
 
-    EXPECT_EQ(TextOf(widget), QString::fromUtf8(row.text));
-
-    const bool disabled = row.kind == Kind::Cell && row.back.has_value();
-    EXPECT_EQ(widget->isEnabled(), !disabled);
-    const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
-    const QColor back = row.back ? QColor(row.back->red, row.back->green, row.back->blue)
-                                 : QApplication::palette(widget).color(group, QPalette::Base);
-    // A text box fills with Base behind its text, its frame aside.
-    const QPalette::ColorRole role = row.kind == Kind::Cell || row.kind == Kind::Description
-                                         ? QPalette::Base
-                                         : widget->backgroundRole();
-    EXPECT_EQ(widget->palette().color(group, role), back);
-    if (row.kind != Kind::Description) {
-      const QPoint at = widget->mapTo(&form, BackgroundPoint(row, widget));
-      EXPECT_EQ(image.pixelColor(at * ratio), back) << "on screen";
-    }
-    // Labels have a tab index, but no label takes the focus.
-    if (row.kind == Kind::Label) {
-      EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
-    }
+  const bool disabled = row.kind == Kind::Cell && row.back.has_value();
+  EXPECT_EQ(widget->isEnabled(), !disabled);
+  const QPalette::ColorGroup group = disabled ? QPalette::Disabled : QPalette::Active;
+  const QColor back = row.back ? QColor(row.back->red, row.back->green, row.back->blue)
+                               : QApplication::palette(widget).color(group, QPalette::Base);
+  // A text box fills with Base behind its text, its frame aside.
+  const QPalette::ColorRole role = row.kind == Kind::Cell || row.kind == Kind::Description
+                                       ? QPalette::Base
+                                       : widget->backgroundRole();
+  EXPECT_EQ(widget->palette().color(group, role), back);
+  if (row.kind != Kind::Description) {
+    const QPoint at = widget->mapTo(&form, BackgroundPoint(row, widget));
+    EXPECT_EQ(image.pixelColor(at * ratio), back) << "on screen";
+  }
+  // Labels have a tab index, but no label takes the focus.
+  if (row.kind == Kind::Label) {
+    EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, MainFormLayout, testing::ValuesIn(Layout()),
+                         [](const testing::TestParamInfo<LayoutRow>& info) {
+                           return test::RowName(Name(info.param));
+                         });
 
 // Every control but the labels stands in the focus chain by its tab index,
 // the disabled cells too; Tab passes over those (TabFollowsTheTabIndexes).
@@ -641,26 +665,28 @@ TEST_F(MainFormTest, ResultCellsAreDisabledPinkAndReadable) {
   }
 }
 
-TEST_F(MainFormTest, ColoursOnScreen) {
+struct ColourPoint {
+  const char* tag;
+  QPoint at;
+  QColor colour;
+};
+
+using MainFormColour = MainFormTable<ColourPoint>;
+
+TEST_P(MainFormColour, ColoursOnScreen) {
   const QImage image = form.grab().toImage();
-  const qreal ratio = image.devicePixelRatio();
-  struct Point {
-    const char* what;
-    QPoint at;
-    QColor colour;
-  };
-  const Point points[] = {
-      {"form", {2, 2}, {192, 192, 255}},
-      {"title label", {60, 12}, {255, 192, 128}},
-      {"option", {100, 92}, {192, 255, 192}},
-      {"result cell", {200, 90}, {255, 192, 192}},
-      {"calculate button", {381, 69}, {128, 255, 128}},
-      {"clear button", {381, 133}, {255, 0, 0}},
-  };
-  for (const auto& p : points) {
-    EXPECT_EQ(image.pixelColor(p.at * ratio), p.colour) << p.what;
-  }
+  EXPECT_EQ(image.pixelColor(GetParam().at * image.devicePixelRatio()), GetParam().colour);
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, MainFormColour,
+                         testing::Values(ColourPoint{"form", {2, 2}, {192, 192, 255}},
+                                         ColourPoint{"title label", {60, 12}, {255, 192, 128}},
+                                         ColourPoint{"option", {100, 92}, {192, 255, 192}},
+                                         ColourPoint{"result cell", {200, 90}, {255, 192, 192}},
+                                         ColourPoint{
+                                             "calculate button", {381, 69}, {128, 255, 128}},
+                                         ColourPoint{"clear button", {381, 133}, {255, 0, 0}}),
+                         test::ByTag());
 
 // A keyboard user must see which button has the focus, on either face.
 TEST_F(MainFormTest, FocusedButtonShowsADarkFrameOnItsFace) {
@@ -696,28 +722,34 @@ TEST_F(MainFormTest, FontsAreTimesNewRomanTwelvePointWithBoldCells) {
   EXPECT_TRUE(form.text2(2)->font().bold());
 }
 
-TEST(WindowFontFamily, IsTimesNewRomanElseItsFirstInstalledTwin) {
-  struct Case {
-    QStringList installed;
-    const char* family;
-  };
-  const Case cases[] = {
-      {{"DejaVu Serif", "Liberation Serif", "Times New Roman"}, "Times New Roman"},
-      {{"times new roman"}, "Times New Roman"},
-      {{"Tinos", "Liberation Serif"}, "Liberation Serif"},
-      {{"Thorndale AMT", "Tinos", "Liberation Sans"}, "Tinos"},
-      {{"Thorndale AMT", "Thorndale"}, "Thorndale"},
-      {{"Thorndale AMT"}, "Thorndale AMT"},
-      {{"liberation serif"}, "Liberation Serif"},
-      // Nothing made to its metrics: the name goes to fontconfig as it is.
-      {{"DejaVu Serif", "Nimbus Roman", "Liberation Sans"}, "Times New Roman"},
-      {{}, "Times New Roman"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.installed.join(QStringLiteral(", ")).toStdString());
-    EXPECT_EQ(WindowFontFamily(c.installed), QString::fromLatin1(c.family));
-  }
+struct FontCase {
+  const char* tag;
+  QStringList installed;
+  const char* family;
+};
+
+class WindowFontFamilyOf : public testing::TestWithParam<FontCase> {};
+
+TEST_P(WindowFontFamilyOf, IsTimesNewRomanElseItsFirstInstalledTwin) {
+  EXPECT_EQ(WindowFontFamily(GetParam().installed), QString::fromLatin1(GetParam().family));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, WindowFontFamilyOf,
+    testing::Values(
+        FontCase{"the design's font among others",
+                 {"DejaVu Serif", "Liberation Serif", "Times New Roman"},
+                 "Times New Roman"},
+        FontCase{"the design's font in small letters", {"times new roman"}, "Times New Roman"},
+        FontCase{"Liberation before Tinos", {"Tinos", "Liberation Serif"}, "Liberation Serif"},
+        FontCase{"Tinos before Thorndale", {"Thorndale AMT", "Tinos", "Liberation Sans"}, "Tinos"},
+        FontCase{"Thorndale before Thorndale AMT", {"Thorndale AMT", "Thorndale"}, "Thorndale"},
+        FontCase{"Thorndale AMT alone", {"Thorndale AMT"}, "Thorndale AMT"},
+        FontCase{"a twin in small letters", {"liberation serif"}, "Liberation Serif"},
+        // Nothing made to its metrics: the name goes to fontconfig as it is.
+        FontCase{"no twin", {"DejaVu Serif", "Nimbus Roman", "Liberation Sans"}, "Times New Roman"},
+        FontCase{"no font at all", {}, "Times New Roman"}),
+    test::ByTag());
 
 // Named directly, the chosen family is the font that fontconfig would give
 // for Times New Roman itself.
@@ -753,14 +785,13 @@ TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
     EXPECT_EQ(form.text2(cell)->accessibleName(),
               QStringLiteral("%1, Вариант %2").arg(quantities[cell % 4]).arg(cell / 4 + 1));
   }
-  const std::pair<int, const char*> formulas[] = {
-      {2, "S = 2π·R·H"},       {3, "V = π·R²·H"},  {5, "H = V ÷ (π·R²)"},  {6, "S = 2π·R·H"},
-      {8, "R = √(V ÷ (π·H))"}, {10, "S = 2π·R·H"}, {12, "R = S ÷ (2π·H)"}, {15, "V = π·R²·H"},
-      {17, "H = S ÷ (2π·R)"},  {19, "V = π·R²·H"}, {20, "R = 2V ÷ S"},     {21, "H = S ÷ (2π·R)"},
-  };
-  for (const auto& [cell, formula] : formulas) {
-    EXPECT_EQ(form.text2(cell)->accessibleDescription(), QString::fromUtf8(formula)) << cell;
-    EXPECT_EQ(form.text2(cell)->toolTip(), QString::fromUtf8(formula)) << cell;
+  for (int k = 0; k < kVariantCount; ++k) {
+    for (int i = 0; i < 2; ++i) {
+      const int cell = test::RowStart(k) + static_cast<int>(test::RowOf(k).computed[i]);
+      const QString formula = QString::fromUtf8(test::RowOf(k).formulas[i]);
+      EXPECT_EQ(form.text2(cell)->accessibleDescription(), formula) << cell;
+      EXPECT_EQ(form.text2(cell)->toolTip(), formula) << cell;
+    }
   }
   EXPECT_EQ(form.command1(0)->accessibleName(), QStringLiteral("Изчисли"));
   EXPECT_EQ(form.command1(1)->accessibleName(), QStringLiteral("Изчисти"));

@@ -18,6 +18,9 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
+#include "tests/support/variant_table.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
@@ -62,9 +65,7 @@ class NoticeTest : public ::testing::Test {
     Type(GivenCell(variant, 0), first);
     Type(GivenCell(variant, 1), second);
   }
-  static int GivenCell(int variant, int which) {
-    return CellIndex(variant, GivenQuantities(variant)[which]);
-  }
+  static int GivenCell(int variant, int which) { return test::GivenCellOf(variant, which); }
   QStringList Row(int variant) const {
     QStringList row;
     for (int q = 0; q < kQuantityCount; ++q) row << form.text2(4 * variant + q)->text();
@@ -82,18 +83,17 @@ class NoticeTest : public ::testing::Test {
   SeenBox WithFaultBox(const std::function<void()>& trigger,
                        const std::function<void()>& inside = {}) {
     SeenBox seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    test::Poller poll([&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      poll.stop();
+      if (box == nullptr || !box->isVisible()) return false;
       seen.shown = true;
       seen.text = box->text();
       seen.hint = box->informativeText();
       if (inside) inside();
       box->reject();
+      return true;
     });
-    poll.start(1);
+    poll.Start();
     trigger();
     return seen;
   }
@@ -130,24 +130,34 @@ struct KeyCase {
   QString typed;
 };
 
-TEST_F(NoticeTest, KeypadDecimalKeyTypesAPeriodUnderEveryLayout) {
-  const KeyCase cases[] = {
-      {"keypad separator", Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier, "2.5"},
-      {"keypad decimal typing a comma", Qt::Key_Period, QStringLiteral(","), Qt::KeypadModifier,
-       "2.5"},
-      {"keypad decimal typing a period", Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier,
-       "2.5"},
-      {"the comma key stays a comma", Qt::Key_Comma, QStringLiteral(","), Qt::NoModifier, "2,5"},
-      {"other keypad keys type as ever", Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier, "275"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tag);
-    form.command1(1)->click();
-    Type(0, QStringLiteral("2"));
-    QTest::sendKeyEvent(QTest::Click, form.text2(0), c.key, c.text, c.modifiers);
-    Type(0, QStringLiteral("5"));
-    EXPECT_EQ(form.text2(0)->text(), c.typed);
-  }
+template <typename Row>
+class NoticeTable : public NoticeTest, public testing::WithParamInterface<Row> {};
+
+using NoticeKey = NoticeTable<KeyCase>;
+
+TEST_P(NoticeKey, KeypadDecimalKeyTypesAPeriodUnderEveryLayout) {
+  const KeyCase& c = GetParam();
+  form.command1(1)->click();
+  Type(0, QStringLiteral("2"));
+  QTest::sendKeyEvent(QTest::Click, form.text2(0), c.key, c.text, c.modifiers);
+  Type(0, QStringLiteral("5"));
+  EXPECT_EQ(form.text2(0)->text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NoticeKey,
+                         testing::Values(KeyCase{"keypad separator", Qt::Key_Comma,
+                                                 QStringLiteral(","), Qt::KeypadModifier, "2.5"},
+                                         KeyCase{"keypad decimal typing a comma", Qt::Key_Period,
+                                                 QStringLiteral(","), Qt::KeypadModifier, "2.5"},
+                                         KeyCase{"keypad decimal typing a period", Qt::Key_Period,
+                                                 QStringLiteral("."), Qt::KeypadModifier, "2.5"},
+                                         KeyCase{"the comma key stays a comma", Qt::Key_Comma,
+                                                 QStringLiteral(","), Qt::NoModifier, "2,5"},
+                                         KeyCase{"other keypad keys type as ever", Qt::Key_7,
+                                                 QStringLiteral("7"), Qt::KeypadModifier, "275"}),
+                         test::ByTag());
+
+TEST_F(NoticeTest, KeypadDecimalKeyIsRefusedByALockedCell) {
   // A locked cell refuses the period as it refuses every key.
   QTest::sendKeyEvent(QTest::Click, form.text2(4), Qt::Key_Comma, QStringLiteral(","),
                       Qt::KeypadModifier);
@@ -161,37 +171,40 @@ struct NoteCase {
   QString note;    // empty: none
 };
 
-TEST_F(NoticeTest, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) {
-  const NoteCase cases[] = {
-      {"decimal comma", QStringLiteral("2,5"), QStringLiteral("2"),
-       QStringLiteral("R: прочетено е 2, а „,5“ не е част от числото. Въведете число, например "
-                      "2.5.")},
-      {"decimal period", QStringLiteral("2.5"), QStringLiteral("2.5"), QString()},
-      {"letters after the number", QStringLiteral("12abc"), QStringLiteral("12"),
-       QStringLiteral("R: прочетено е 12, а „abc“ не е част от числото. Въведете число, например "
-                      "2.5.")},
-      {"pasted with a minus sign and a no-break space", QStringLiteral("\u2212\u00A02.5"),
-       QStringLiteral("-2.5"),
-       QStringLiteral("R е отрицателно, а радиусът трябва да е положително число.")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tag);
-    Givens(0, c.asRead, QStringLiteral("4"));
-    Calculate();
-    const QStringList expected = Row(0);
-    form.notice()->hide();
-    Givens(0, c.first, QStringLiteral("4"));
-    Calculate();
-    EXPECT_EQ(Row(0), expected);
-    EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
-    EXPECT_EQ(form.text2(1)->accessibleDescription(), QString());
-    EXPECT_EQ(form.text2(0)->accessibleDescription(), c.note);
-    if (c.note.isEmpty()) continue;
-    EXPECT_EQ(form.notice()->text(), c.note);
-    EXPECT_EQ(form.notice()->accessibleName(), c.note);
-    EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
-  }
+using NoticeNote = NoticeTable<NoteCase>;
+
+TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) {
+  const NoteCase& c = GetParam();
+  Givens(0, c.asRead, QStringLiteral("4"));
+  Calculate();
+  const QStringList expected = Row(0);
+  form.notice()->hide();
+  Givens(0, c.first, QStringLiteral("4"));
+  Calculate();
+  EXPECT_EQ(Row(0), expected);
+  EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
+  EXPECT_EQ(form.text2(1)->accessibleDescription(), QString());
+  EXPECT_EQ(form.text2(0)->accessibleDescription(), c.note);
+  if (c.note.isEmpty()) return;
+  EXPECT_EQ(form.notice()->text(), c.note);
+  EXPECT_EQ(form.notice()->accessibleName(), c.note);
+  EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Givens, NoticeNote,
+    testing::Values(
+        NoteCase{"decimal comma", QStringLiteral("2,5"), QStringLiteral("2"),
+                 QStringLiteral("R: прочетено е 2, а „,5“ не е част от числото. Въведете число, "
+                                "например 2.5.")},
+        NoteCase{"decimal period", QStringLiteral("2.5"), QStringLiteral("2.5"), QString()},
+        NoteCase{"letters after the number", QStringLiteral("12abc"), QStringLiteral("12"),
+                 QStringLiteral("R: прочетено е 12, а „abc“ не е част от числото. Въведете "
+                                "число, например 2.5.")},
+        NoteCase{"pasted with a minus sign and a no-break space", QStringLiteral("\u2212\u00A02.5"),
+                 QStringLiteral("-2.5"),
+                 QStringLiteral("R е отрицателно, а радиусът трябва да е положително число.")}),
+    test::ByTag());
 
 TEST_F(NoticeTest, NoteGoesWithItsCause) {
   Givens(1, QStringLiteral("1,5"), QStringLiteral("абв"));
@@ -241,34 +254,39 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
 }
 
 // The note may cover only the rows of other variants, which are empty.
-TEST_F(NoticeTest, NoteCoversNothingTheUserNeeds) {
-  for (int variant = 0; variant < kVariantCount; ++variant) {
-    SCOPED_TRACE(variant);
-    Givens(variant, QStringLiteral("1,5"), QStringLiteral("2,5"));
-    Calculate();
-    QLabel* notice = form.notice();
-    ASSERT_TRUE(notice->isVisible());
-    const QRect place = notice->geometry();
-    EXPECT_TRUE(form.rect().contains(place));
-    EXPECT_GE(place.height(), notice->heightForWidth(place.width()));
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      const QRect cellPlace = form.text2(cell)->geometry();
-      if (cell / kQuantityCount == variant) {
-        EXPECT_FALSE(place.intersects(cellPlace)) << cell;
-      } else if (place.intersects(cellPlace)) {
-        EXPECT_EQ(form.text2(cell)->text(), QString()) << cell;
-      }
+using NoticeVariant = NoticeTable<int>;
+
+TEST_P(NoticeVariant, NoteCoversNothingTheUserNeeds) {
+  const int variant = GetParam();
+  Givens(variant, QStringLiteral("1,5"), QStringLiteral("2,5"));
+  Calculate();
+  QLabel* notice = form.notice();
+  ASSERT_TRUE(notice->isVisible());
+  const QRect place = notice->geometry();
+  EXPECT_TRUE(form.rect().contains(place));
+  EXPECT_GE(place.height(), notice->heightForWidth(place.width()));
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const QRect cellPlace = form.text2(cell)->geometry();
+    if (cell / kQuantityCount == variant) {
+      EXPECT_FALSE(place.intersects(cellPlace)) << cell;
+    } else if (place.intersects(cellPlace)) {
+      EXPECT_EQ(form.text2(cell)->text(), QString()) << cell;
     }
-    for (int k = 0; k < kVariantCount; ++k) {
-      EXPECT_FALSE(place.intersects(form.option1(k)->geometry())) << k;
-    }
-    for (int i = 0; i < kCommandCount; ++i) {
-      EXPECT_FALSE(place.intersects(form.command1(i)->geometry())) << i;
-    }
-    // Only where the grid has no room for it may it cover the description's top.
-    EXPECT_LE(place.intersected(form.text1()->geometry()).height(), place.height() / 2);
   }
+  for (int k = 0; k < kVariantCount; ++k) {
+    EXPECT_FALSE(place.intersects(form.option1(k)->geometry())) << k;
+  }
+  for (int i = 0; i < kCommandCount; ++i) {
+    EXPECT_FALSE(place.intersects(form.command1(i)->geometry())) << i;
+  }
+  // Only where the grid has no room for it may it cover the description's top.
+  EXPECT_LE(place.intersected(form.text1()->geometry()).height(), place.height() / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, NoticeVariant, testing::Range(0, kVariantCount),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return test::VariantName(info.param);
+                         });
 
 class CommaFormatNoticeTest : public NoticeTest {
  protected:
@@ -384,21 +402,33 @@ const FaultCase kFaultCases[] = {
     {"volume close to zero", 5, "1", "1e-310", kOverflow, QString()},
 };
 
-TEST_F(NoticeTest, EachFaultHintHoldsForTheInputsThatReachIt) {
-  QString hint;
-  for (const auto& c : kFaultCases) {
-    SCOPED_TRACE(c.tag);
-    SCOPED_TRACE(c.variant);
-    if (!c.hint.isEmpty()) hint = c.hint;  // an empty hint: the one of the case above
-    Givens(c.variant, c.first, c.second);
-    const QStringList before = Cells();
-    const SeenBox seen = WithFaultBox([this] { Calculate(); });
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.text, c.text);
-    EXPECT_EQ(seen.hint, hint);
-    EXPECT_EQ(Cells(), before);
+// The cases with an empty hint given the one of the case above.
+std::vector<FaultCase> FaultCasesWithTheirHints() {
+  std::vector<FaultCase> cases(std::begin(kFaultCases), std::end(kFaultCases));
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    if (cases[i].hint.isEmpty()) cases[i].hint = cases[i - 1].hint;
   }
+  return cases;
 }
+
+using NoticeFault = NoticeTable<FaultCase>;
+
+TEST_P(NoticeFault, EachFaultHintHoldsForTheInputsThatReachIt) {
+  const FaultCase& c = GetParam();
+  Givens(c.variant, c.first, c.second);
+  const QStringList before = Cells();
+  const SeenBox seen = WithFaultBox([this] { Calculate(); });
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.text, c.text);
+  EXPECT_EQ(seen.hint, c.hint);
+  EXPECT_EQ(Cells(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NoticeFault, testing::ValuesIn(FaultCasesWithTheirHints()),
+                         [](const testing::TestParamInfo<FaultCase>& info) {
+                           return test::VariantName(info.param.variant) + "_" +
+                                  test::RowName(info.param.tag);
+                         });
 
 TEST_F(NoticeTest, GivensOfTheSameSignComputeUnderTheRoot) {
   Givens(2, QStringLiteral("-2"), QStringLiteral("-10"));

@@ -14,9 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <vector>
 
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
 #include "ui/form/solution_text.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/main_form.h"
@@ -107,13 +108,14 @@ const PlaceCase kPlaceCases[] = {
     {"never below the minimum", {760, 540}, {0, 0, 461, 344}, {0, 0, 500, 300}, {0, 0, 600, 350}},
 };
 
-TEST(SolutionPlace, OpensBesideTheGridAndWithinTheScreen) {
-  for (const auto& c : kPlaceCases) {
-    SCOPED_TRACE(c.tag);
-    const QRect place = SolutionPlace(c.wanted, {600, 350}, c.mainFrame, c.available);
-    EXPECT_EQ(place, c.place);
-  }
+class SolutionPlaceOf : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SolutionPlaceOf, OpensBesideTheGridAndWithinTheScreen) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(SolutionPlace(c.wanted, {600, 350}, c.mainFrame, c.available), c.place);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolutionPlaceOf, testing::ValuesIn(kPlaceCases), test::ByTag());
 
 TEST_F(SolutionWindowTest, IsNotMadeBeforeItIsFirstOpened) {
   EXPECT_EQ(Window(), nullptr);
@@ -147,16 +149,14 @@ TEST_F(SolutionWindowTest, SaysWhatToDoAfterAFault) {
   CalculateVariant2("1", "10");
   ASSERT_NE(PressF1(), nullptr);
   // The fault box is modal; answer it as a user would.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&closer] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      box->accept();
-    }
+  test::Poller closer([] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) box->accept();
+    return box != nullptr;
   });
-  closer.start(5);
+  closer.Start();
   CalculateVariant2("0", "10");
-  EXPECT_FALSE(closer.isActive());
+  EXPECT_FALSE(closer.IsPolling());
   // The open window follows at once, and so does a fresh F1.
   EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
   PressF1();

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "calc/regional_format.h"
+#include "tests/support/row_name.h"
 #include "ui/window/fit_font.h"
 #include "ui/window/main_form.h"
 
@@ -82,7 +83,14 @@ NumberFormat FormatOf(const char* locale) {
   return format.value_or(NumberFormat{});
 }
 
-const char* const kLocales[] = {"bg_BG.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+struct LocaleRow {
+  const char* tag;
+  const char* locale;
+};
+const LocaleRow kLocales[] = {{"Bulgarian", "bg_BG.UTF-8"},
+                              {"American", "en_US.UTF-8"},
+                              {"German", "de_DE.UTF-8"},
+                              {"French", "fr_FR.UTF-8"}};
 
 // The widest school values: every one must show whole.
 const double kWholeValues[] = {1000.0,      12345.678,   999999.999,       1234567.891,
@@ -90,39 +98,43 @@ const double kWholeValues[] = {1000.0,      12345.678,   999999.999,       12345
                                0.001,       -0.5,        62831853.0 / 10.0};
 
 // A result cell (2) and a given cell (0) without focus, as after a calculation.
-TEST(ValueCells, EveryValueUpToTenMillionShowsWholeUnderEveryLocale) {
-  for (const char* locale : kLocales) {
-    const NumberFormat format = FormatOf(locale);
-    MainForm form{format};
-    form.OnLoad();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (const double value : kWholeValues) {
-      const std::string text = FormatResult(value, format);
-      for (const int index : {2, 0}) {
-        SCOPED_TRACE(std::string(locale) + " " + text + " in cell " + std::to_string(index));
-        form.SetCellText(index, text);
-        ValueCell* cell = Cell(form, index);
-        EXPECT_GE(cell->font().pointSizeF(), kFloorPoints);
-        const Ink ink = InkColumns(cell);
-        // Fonts wider than Times may cut a number, visibly, but only one that
-        // is too wide even at the floor.
-        if (UsesOtherFonts() && cell->drawnText() != cell->text()) {
-          EXPECT_TRUE(cell->drawnText().endsWith(QChar(0x2026)));
-          EXPECT_EQ(cell->font().pointSizeF(), kFloorPoints);
-          EXPECT_GT(LaidOutWidth(cell->text(), cell->font()) + 1, TextArea(cell).width());
-          EXPECT_LT(ink.right, TextArea(cell).right());
-          continue;
-        }
-        EXPECT_EQ(cell->drawnText(), QString::fromStdString(text));
-        // The laid-out line and the cursor pixel after it fit the area.
-        EXPECT_LE(LaidOutWidth(cell->text(), cell->font()) + 1, TextArea(cell).width());
-        EXPECT_GE(ink.left, TextArea(cell).left());
+class ValueCellsUnderLocale : public testing::TestWithParam<LocaleRow> {};
+
+TEST_P(ValueCellsUnderLocale, EveryValueUpToTenMillionShowsWholeUnderEveryLocale) {
+  const char* locale = GetParam().locale;
+  const NumberFormat format = FormatOf(locale);
+  MainForm form{format};
+  form.OnLoad();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (const double value : kWholeValues) {
+    const std::string text = FormatResult(value, format);
+    for (const int index : {2, 0}) {
+      SCOPED_TRACE(std::string(locale) + " " + text + " in cell " + std::to_string(index));
+      form.SetCellText(index, text);
+      ValueCell* cell = Cell(form, index);
+      EXPECT_GE(cell->font().pointSizeF(), kFloorPoints);
+      const Ink ink = InkColumns(cell);
+      // Fonts wider than Times may cut a number, visibly, but only one that
+      // is too wide even at the floor.
+      if (UsesOtherFonts() && cell->drawnText() != cell->text()) {
+        EXPECT_TRUE(cell->drawnText().endsWith(QChar(0x2026)));
+        EXPECT_EQ(cell->font().pointSizeF(), kFloorPoints);
+        EXPECT_GT(LaidOutWidth(cell->text(), cell->font()) + 1, TextArea(cell).width());
         EXPECT_LT(ink.right, TextArea(cell).right());
+        continue;
       }
+      EXPECT_EQ(cell->drawnText(), QString::fromStdString(text));
+      // The laid-out line and the cursor pixel after it fit the area.
+      EXPECT_LE(LaidOutWidth(cell->text(), cell->font()) + 1, TextArea(cell).width());
+      EXPECT_GE(ink.left, TextArea(cell).left());
+      EXPECT_LT(ink.right, TextArea(cell).right());
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, ValueCellsUnderLocale, testing::ValuesIn(kLocales),
+                         test::ByTag());
 
 TEST(ValueCells, ShortTextsKeepTheTwelvePointFontAndLongOnesShrink) {
   MainForm form{NumberFormat{}};
@@ -149,41 +161,52 @@ TEST(ValueCells, ShortTextsKeepTheTwelvePointFontAndLongOnesShrink) {
 
 // Beyond the floor the leading digits show, then "…", and the tooltip and the
 // accessible description carry the whole value.
-TEST(ValueCells, ATextTooWideEvenAtTheFloorEndsInAnEllipsisAndIsWholeElsewhere) {
+struct WideValue {
+  const char* tag;
+  double value;
+};
+
+class ValueCellsTooWide : public testing::TestWithParam<WideValue> {};
+
+TEST_P(ValueCellsTooWide, ATextTooWideEvenAtTheFloorEndsInAnEllipsisAndIsWholeElsewhere) {
   const NumberFormat format = FormatOf("bg_BG.UTF-8");
   MainForm form{format};
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  for (const double value : {1e12, -123456789012345.0, 1e100 * 1e100 * 2.0 * 3.14159}) {
-    const QString text = QString::fromStdString(FormatResult(value, format));
-    SCOPED_TRACE(text.toStdString());
-    form.SetCellText(3, text.toStdString());
-    ValueCell* cell = Cell(form, 3);
-    // The floor stays legible: about 7 points.
-    EXPECT_EQ(cell->font().pointSizeF(), kFloorPoints);
-    EXPECT_GE(cell->font().pointSizeF(), 7.0);
-    const QString drawn = cell->drawnText();
-    ASSERT_TRUE(drawn.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(text.startsWith(drawn.chopped(1)));
-    EXPECT_GE(drawn.size(), 4);
-    EXPECT_LE(QFontMetricsF(cell->font()).horizontalAdvance(drawn) + 1, TextArea(cell).width());
-    const Ink ink = InkColumns(cell);
-    EXPECT_LT(ink.right, TextArea(cell).right());
+  const QString text = QString::fromStdString(FormatResult(GetParam().value, format));
+  form.SetCellText(3, text.toStdString());
+  ValueCell* cell = Cell(form, 3);
+  // The floor stays legible: about 7 points.
+  EXPECT_EQ(cell->font().pointSizeF(), kFloorPoints);
+  EXPECT_GE(cell->font().pointSizeF(), 7.0);
+  const QString drawn = cell->drawnText();
+  ASSERT_TRUE(drawn.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(text.startsWith(drawn.chopped(1)));
+  EXPECT_GE(drawn.size(), 4);
+  EXPECT_LE(QFontMetricsF(cell->font()).horizontalAdvance(drawn) + 1, TextArea(cell).width());
+  const Ink ink = InkColumns(cell);
+  EXPECT_LT(ink.right, TextArea(cell).right());
 
-    EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("V = π·R²·H = ") + text);
-    // A screen reader reads the cell as the text box it is, whole.
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
-    EXPECT_EQ(accessible->text(QAccessible::Value), text);
-    EXPECT_EQ(cell->text(), text);
-    QString tip = cell->toolTip();
-    const QStringList lines = tip.split(QLatin1Char('\n'));
-    EXPECT_EQ(tip.replace(QStringLiteral(" =\n"), QStringLiteral(" = ")).remove(QLatin1Char('\n')),
-              QStringLiteral("V = π·R²·H = ") + text);
-    for (const QString& line : lines) EXPECT_LE(line.size(), 40) << line.toStdString();
-  }
+  EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("V = π·R²·H = ") + text);
+  // A screen reader reads the cell as the text box it is, whole.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_EQ(accessible->text(QAccessible::Value), text);
+  EXPECT_EQ(cell->text(), text);
+  QString tip = cell->toolTip();
+  const QStringList lines = tip.split(QLatin1Char('\n'));
+  EXPECT_EQ(tip.replace(QStringLiteral(" =\n"), QStringLiteral(" = ")).remove(QLatin1Char('\n')),
+            QStringLiteral("V = π·R²·H = ") + text);
+  for (const QString& line : lines) EXPECT_LE(line.size(), 40) << line.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueCellsTooWide,
+                         testing::Values(WideValue{"Trillion", 1e12},
+                                         WideValue{"FifteenDigitsNegative", -123456789012345.0},
+                                         WideValue{"TwoHundredDigits",
+                                                   1e100 * 1e100 * 2.0 * 3.14159}),
+                         test::ByTag());
 
 // The same rule holds while the user types into a given cell.
 TEST(ValueCells, AGivenCellShrinksWhileTheUserTypes) {
