@@ -14,6 +14,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST(Literals, HaveTheirExactBitPatterns) {

@@ -12,6 +12,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 struct LocaleCase {
   const char* tag;
   const char* locale;

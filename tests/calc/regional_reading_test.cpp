@@ -7,9 +7,12 @@
 #include <string>
 
 #include "calc/number_text.h"
+#include "tests/support/row_name.h"
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 // The formats as glibc's locales give them (see regional_format_test.cpp),
 // written out so that the table does not depend on installed locales.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/cylinder.h"
@@ -15,6 +16,8 @@
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
@@ -61,6 +64,8 @@ const ShapeCase kShapes[] = {
     {4, "H: Mul(2pi,R) Div(S,#0)", "V: Mul(pi,R) Mul(#0,R) Mul(#1,H)"},
     {5, "R: Add(V,V) Div(#0,S)", "H: Mul(2pi,R) Div(S,#0)"},
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << test::VariantName(c.variant); }
 
 class StepShapes : public testing::TestWithParam<ShapeCase> {};
 

@@ -14,6 +14,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 // The in-memory window, also recording every call in order.
 class RecordingView : public MemoryView {
  public:

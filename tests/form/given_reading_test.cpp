@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
+
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 NumberFormat Format(std::string decimal, std::string group, std::vector<int> sizes) {
   return {std::move(decimal), std::move(group), std::move(sizes), true,

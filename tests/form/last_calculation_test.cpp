@@ -10,6 +10,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 class LastCalculationTest : public ::testing::Test {
  public:
   LastCalculationTest() : logic(view, NumberFormat{",", " ", {3}}) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,8 @@
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
@@ -80,6 +83,8 @@ const FormulaCase kFormulas[] = {
       "= 3.14159265358979 · 2 · 2 · 0.23873241463784325"}},
     {5, {"R = (V + V) ÷ S", "= (3 + 3) ÷ 2", "H = S ÷ (2π · R)", "= 2 ÷ (6.28318530717958 · 3)"}},
 };
+
+void PrintTo(const FormulaCase& c, std::ostream* os) { *os << test::VariantName(c.variant); }
 
 class WorkedFormulas : public testing::TestWithParam<FormulaCase> {};
 

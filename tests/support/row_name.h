@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,18 @@ inline std::string RowName(std::string_view words) {
     wordStart = false;
   }
   return name;
+}
+
+template <typename Row>
+concept Tagged = requires(const Row& row) {
+  { row.tag } -> std::convertible_to<const char*>;
+};
+
+// A tagged row in a failure message: its tag, not its bytes. A suite takes it
+// with `using test::PrintTo;` beside its rows.
+template <Tagged Row>
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.tag;
 }
 
 // The name generator for a table whose rows carry a `tag`.

@@ -26,6 +26,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 // The texts of a menu's actions, separators left out.
 QStringList ActionTexts(const QMenu& menu) {
   QStringList texts;

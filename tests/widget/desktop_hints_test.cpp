@@ -14,6 +14,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 // Builds an _XSETTINGS_SETTINGS property as a settings manager writes it.
 class XSettingsBlob {
  public:

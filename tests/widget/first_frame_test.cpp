@@ -23,6 +23,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 TEST(WindowIcon, HasTheSmallPictureAndTheLargeOneOnlyAboveRatioOne) {
   const QIcon plain = WindowIcon(1.0);
   EXPECT_EQ(plain.availableSizes(), QList<QSize>{QSize(32, 32)});

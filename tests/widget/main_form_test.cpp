@@ -41,6 +41,8 @@ void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toSt
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 const QString kTitle = QStringLiteral("Геометрия - прав, кръгов цилиндър");
 
 // What a user sees of the grid: each cell's text and whether it refuses edits.
@@ -539,6 +541,8 @@ std::string Name(const LayoutRow& row) {
   const char* names[] = {"Label1", "Option1", "Text2", "Command1", "Text1"};
   return names[static_cast<int>(row.kind)] + ("(" + std::to_string(row.index) + ")");
 }
+
+void PrintTo(const LayoutRow& row, std::ostream* os) { *os << Name(row); }
 
 QString TextOf(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();

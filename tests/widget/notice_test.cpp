@@ -26,6 +26,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 const QString kTypingHint = QStringLiteral("Въведете число, например 2.5.");
 
 NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }

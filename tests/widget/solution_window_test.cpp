@@ -25,6 +25,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 const NumberFormat kBulgarian{",", " ", {3}};
 
 QString Joined(const std::vector<SolutionLine>& lines) {

@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <string>
 
+#include "tests/support/row_name.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 struct PlainCase {
   const char* tag;

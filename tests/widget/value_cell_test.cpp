@@ -26,6 +26,8 @@
 namespace velmira {
 namespace {
 
+using test::PrintTo;
+
 ValueCell* Cell(const MainForm& form, int cell) {
   auto* value = qobject_cast<ValueCell*>(form.text2(cell));
   EXPECT_NE(value, nullptr);
