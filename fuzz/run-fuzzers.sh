@@ -5,7 +5,7 @@
 # into the repository; a crash or an oracle mismatch leaves its input in
 # BUILD_DIR/fuzz/findings and fails the run.
 # Usage: fuzz/run-fuzzers.sh BUILD_DIR SECONDS
-set -euo pipefail
+. "$(dirname "$0")/../scripts/lib.sh"
 build=$1
 seconds=$2
 seeds="$(cd "$(dirname "$0")" && pwd)/corpus"

@@ -4,11 +4,11 @@
 # from an exported copy of the tree, so that everything it writes stays in
 # OUT_DIR: the upstream tarball (the tree without debian/), the .dsc and the
 # Debian tarball, the .deb files, .buildinfo and .changes.
-# Usage: scripts/build-package.sh [OUT_DIR [JOBS]]   (default: build-package)
+# Usage: scripts/build-package.sh [OUT_DIR [JOBS]]   (default: build/package)
 # Files not yet known to git (and not ignored) are taken too.
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(realpath -m "${1:-$root/build-package}")
+out=$(realpath -m "${1:-$root/build/package}")
 jobs=${2:-$(nproc)}
 
 cd "$root"

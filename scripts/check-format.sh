@@ -3,7 +3,7 @@
 # Fails when a C++ file of the source tree differs from what clang-format
 # makes of it under .clang-format, and names the files.
 # Usage: scripts/check-format.sh [source-dir]
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 cd "${1:-$(dirname "$0")/..}"
 
 # Other versions format some constructs differently; the one CI installs
@@ -16,8 +16,7 @@ for candidate in clang-format-14 clang-format; do
   fi
 done
 if [ -z "$formatter" ]; then
-  echo "clang-format is not installed: run scripts/install-deps.sh test" >&2
-  exit 1
+  die "clang-format is not installed: run scripts/install-deps.sh test"
 fi
 
 files=()
@@ -28,7 +27,7 @@ else
   mapfile -d '' files < <(find calc ui app tests bench fuzz -type f \
     \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -print0 2>/dev/null)
 fi
-[ ${#files[@]} -gt 0 ] || { echo "no C++ files found in $(pwd)" >&2; exit 1; }
+[ ${#files[@]} -gt 0 ] || die "no C++ files found in $(pwd)"
 
 unformatted=()
 for file in "${files[@]}"; do
@@ -36,7 +35,6 @@ for file in "${files[@]}"; do
   "$formatter" --style=file --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
 done
 if [ ${#unformatted[@]} -gt 0 ]; then
-  echo "These files do not follow .clang-format; run: $formatter -i ${unformatted[*]}" >&2
-  exit 1
+  die "these files do not follow .clang-format; run: $formatter -i ${unformatted[*]}"
 fi
 echo "${#files[@]} C++ files follow .clang-format ($formatter)"

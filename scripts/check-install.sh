@@ -5,14 +5,14 @@
 # Usage: check-install.sh [--install BUILD_DIR] ROOT APP_ID
 #   ROOT is where /usr lies: / for the installed package, or a scratch
 #   directory that --install first fills with `cmake --install BUILD_DIR`.
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 build_dir=
 if [ "${1:-}" = --install ]; then
   build_dir=$2
   shift 2
 fi
-[ $# -eq 2 ] || { echo "usage: $0 [--install BUILD_DIR] ROOT APP_ID" >&2; exit 2; }
+[ $# -eq 2 ] || die 2 "usage: $0 [--install BUILD_DIR] ROOT APP_ID"
 root=${1%/}
 id=$2
 usr=$root/usr

@@ -8,8 +8,8 @@
 # Run as root, on a display (check-package.sh runs it under Xvfb). The
 # debootstrap result is cached as build-chroot/bookworm-minbase.tar; remove
 # that file to start from the archive again.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 cache=${VELMIRA_CHROOT_CACHE:-$here/../build-chroot}
 mirror=${VELMIRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
@@ -18,12 +18,12 @@ case ${1:-} in
   --install-recommends) shift ;;
   --no-install-recommends) recommends=(--no-install-recommends); shift ;;
 esac
-[ $# -eq 2 ] || { echo "usage: $0 [--[no-]install-recommends] DEB REFERENCE_PNG" >&2; exit 2; }
+[ $# -eq 2 ] || die 2 "usage: $0 [--[no-]install-recommends] DEB REFERENCE_PNG"
 deb=$(realpath "$1")
 reference=$(realpath "$2")
 package=$(dpkg-deb --field "$deb" Package)
-[ "$(id -u)" -eq 0 ] || { echo "$0: run as root (debootstrap, chroot)" >&2; exit 2; }
-[ -n "${DISPLAY:-}" ] || { echo "$0: no DISPLAY to show the window on" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || die 2 "run as root (debootstrap, chroot)"
+[ -n "${DISPLAY:-}" ] || die 2 "no DISPLAY to show the window on"
 
 seconds() { date +%s%N; }
 took() {
@@ -34,9 +34,9 @@ took() {
 mkdir -p "$cache"
 base=$cache/bookworm-minbase.tar
 if [ ! -f "$base" ]; then
-  echo "== debootstrap --variant=minbase bookworm (cached as $base)"
+  log "debootstrap --variant=minbase bookworm (cached as $base)"
   start=$(seconds)
-  fresh=$(mktemp -d "$cache/debootstrap.XXXXXX")
+  temp_dir fresh "$cache"
   debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
     { tail -30 "$cache/debootstrap.log"; exit 1; }
   tar --create --file="$base.part" --directory="$fresh" --numeric-owner .
@@ -45,16 +45,13 @@ if [ ! -f "$base" ]; then
   took debootstrap "$start"
 fi
 
-root=$(mktemp -d "$cache/root.XXXXXX")
+temp_dir root "$cache"
 mounted=()
-cleanup() {
-  local status=$?
-  [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null || true
+unmount() {
+  local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
-  rm -rf --one-file-system "$root"
-  exit "$status"
 }
-trap cleanup EXIT
+at_exit unmount
 start=$(seconds)
 tar --extract --file="$base" --directory="$root" --numeric-owner
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
@@ -65,7 +62,7 @@ took "unpacking the clean system" "$start"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
   DEBIAN_FRONTEND=noninteractive "$@"; }
 
-echo "== apt-get install ${recommends[*]} ./$(basename "$deb") into a clean Debian 12"
+log "apt-get install ${recommends[*]} ./$(basename "$deb") into a clean Debian 12"
 start=$(seconds)
 in_root apt-get update -q >/dev/null 2>&1 || in_root apt-get update
 cp "$deb" "$root/tmp/"
@@ -90,7 +87,7 @@ homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
   sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
 caption="${homepage:+$homepage  }Геометрия - прав, кръгов цилиндър"
 
-echo "== Starting the installed program as its desktop entry says"
+log "Starting the installed program as its desktop entry says"
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' \
   "$root/usr/share/applications/$id.desktop")
 if [ -n "${XAUTHORITY:-}" ]; then
@@ -101,12 +98,12 @@ read -r -a command <<<"$exec_line"
 chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
   DISPLAY="$DISPLAY" XAUTHORITY=/tmp/xauthority "${command[@]}" &
 app_pid=$!
+kill_at_exit "$app_pid"
 "$here/window-check.sh" "$app_pid" "$caption" "$reference" "$cache/shot-${recommends[0]#--}.png"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-app_pid=
 
-echo "== apt-get purge $package"
+log "apt-get purge $package"
 start=$(seconds)
 in_root apt-get purge -y -q "$package" >"$root/tmp/purge.log" ||
   { cat "$root/tmp/purge.log"; exit 1; }

@@ -3,12 +3,12 @@
 # Checks what `make package` built as Debian does: lintian on every package,
 # hardening-check on the program, and an install into a clean Debian 12, once
 # with and once without the recommended packages, each showing its window.
-# Usage: scripts/check-package.sh [OUT_DIR]   (default: build-package)
+# Usage: scripts/check-package.sh [OUT_DIR]   (default: build/package)
 # Run as root (debootstrap, chroot), as CI does; needs the packages of
 # `scripts/install-deps.sh package-check`.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-out=$(realpath "${1:-$here/../build-package}")
+. "$here/lib.sh"
+out=$(realpath "${1:-$here/../build/package}")
 
 if [ -z "${VELMIRA_CHECK_DISPLAY:-}" ]; then
   # The windows, the installed ones and the reference, show on one private X server.
@@ -17,27 +17,20 @@ if [ -z "${VELMIRA_CHECK_DISPLAY:-}" ]; then
 fi
 
 changes=("$out"/*.changes)
-[ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] ||
-  { echo "$0: expected one .changes in $out; run make package" >&2; exit 2; }
+[ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] || die 2 "expected one .changes in $out; run make package"
 source=$(sed -n 's/^Source: //p' "${changes[0]}")
 debs=("$out/${source}"_*.deb)
-[ -f "${debs[0]}" ] || { echo "$0: no ${source}_*.deb in $out" >&2; exit 2; }
+[ -f "${debs[0]}" ] || die 2 "no ${source}_*.deb in $out"
 deb=${debs[0]}
 
-echo "== lintian on $(basename "${changes[0]}") (the source and every binary package)"
+log "lintian on $(basename "${changes[0]}") (the source and every binary package)"
 # Pedantic and informational tags are shown; errors and warnings fail.
 lintian --pedantic --display-info --fail-on error,warning "${changes[0]}"
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+temp_dir work
 dpkg-deb --extract "$deb" "$work/tree"
 
-echo "== hardening-check /usr/bin/velmira"
+log "hardening-check /usr/bin/velmira"
 # PIE, stack protector, full RELRO and immediate binding must all be there.
 # The fortify test is left out: the program's only fortifiable calls are
 # memcpy with sizes unknown at compile time, which stay plain memcpy under
@@ -47,21 +40,21 @@ hardening-check --nofortify --nocfprotection "$work/tree/usr/bin/velmira"
 
 # The reference picture: the same program, run here, where the fonts the
 # package depends on are installed.
-echo "== The reference window, from the package's program run on this machine"
+log "The reference window, from the package's program run on this machine"
 id=$(basename "$(ls "$work/tree/usr/share/applications/"*.desktop)" .desktop)
 homepage=$(sed -n 's,.*<url type="homepage">\(.*\)</url>.*,\1,p' \
   "$work/tree/usr/share/metainfo/$id.metainfo.xml" |
   sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g')
 env -u QT_QPA_PLATFORM "$work/tree/usr/bin/velmira" &
 app_pid=$!
+kill_at_exit "$app_pid"
 "$here/window-check.sh" "$app_pid" "${homepage:+$homepage  }Геометрия - прав, кръгов цилиндър" \
   /dev/null "$work/reference.png" --no-compare
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-app_pid=
 
 for recommends in --install-recommends --no-install-recommends; do
-  echo "== A clean Debian 12, $recommends"
+  log "A clean Debian 12, $recommends"
   "$here/check-package-chroot.sh" "$recommends" "$deb" "$work/reference.png"
 done
 echo "The package passed lintian and hardening-check, and installs, shows its" \

@@ -3,14 +3,14 @@
 # Builds the packages a second time, in another directory with a path of
 # another length, with another number of jobs and another umask, and checks
 # that every .deb is bit for bit the one that `make package` built.
-# Usage: scripts/check-reproducible.sh [OUT_DIR]   (default: build-package)
-set -euo pipefail
+# Usage: scripts/check-reproducible.sh [OUT_DIR]   (default: build/package)
 here=$(cd "$(dirname "$0")" && pwd)
-first=$(realpath "${1:-$here/../build-package}")
+. "$here/lib.sh"
+first=$(realpath "${1:-$here/../build/package}")
 second=$first-second-build
 
 debs=("$first"/*.deb)
-[ -f "${debs[0]}" ] || { echo "$0: no .deb in $first; run make package" >&2; exit 2; }
+[ -f "${debs[0]}" ] || die 2 "no .deb in $first; run make package"
 
 start=$(date +%s)
 (umask 077 && "$here/build-package.sh" "$second" 2) >"$first.second-build.log" 2>&1 ||

@@ -2,23 +2,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds calc/, the form logic and their tests (the bit-exact table among
 # them) with Debian's cross compiler for one target and runs them under
-# qemu-user, once per optimisation level.
-# Usage: scripts/cross-test.sh TRIPLET [BUILD_ROOT] [JOBS] [LEVELS...]
-#   e.g. scripts/cross-test.sh s390x-linux-gnu build-cross 6 -O0 -O2
-set -euo pipefail
+# qemu-user, once per optimisation level: the presets cross-TRIPLET-LEVEL,
+# in build/cross-TRIPLET-LEVEL; GoogleTest and the locales built for the
+# target are in build/cross-deps/TRIPLET, where the presets look for them.
+# Usage: scripts/cross-test.sh TRIPLET [JOBS] [LEVELS...]   (levels -O0, -O2)
+#   e.g. scripts/cross-test.sh s390x-linux-gnu 6 -O0 -O2
+. "$(dirname "$0")/lib.sh"
 cd "$(dirname "$0")/.."
 
-triplet=${1:?usage: $0 TRIPLET [BUILD_ROOT] [JOBS] [LEVELS...]}
-root=${2:-build-cross}
-jobs=${3:-$(nproc)}
-shift $(($# < 3 ? $# : 3))
+[ $# -ge 1 ] || die 2 "usage: $0 TRIPLET [JOBS] [LEVELS...]"
+triplet=$1
+jobs=${2:-$(nproc)}
+shift $(($# < 2 ? $# : 2))
 levels=("$@")
 [ ${#levels[@]} -gt 0 ] || levels=(-O0 -O2)
 
 toolchain=$PWD/cmake/toolchains/$triplet.cmake
-[ -f "$toolchain" ] || { echo "no toolchain file $toolchain" >&2; exit 2; }
-mkdir -p "$root/$triplet"
-base=$(cd "$root/$triplet" && pwd)
+[ -f "$toolchain" ] || die 2 "no toolchain file $toolchain"
+presets=$(cmake --list-presets)
+for level in "${levels[@]}"; do
+  grep -q "\"cross-$triplet$level\"" <<<"$presets" || die 2 "no preset cross-$triplet$level"
+done
+base=$PWD/build/cross-deps/$triplet
+mkdir -p "$base"
 
 # GoogleTest from the source libgtest-dev installs, built once for the target.
 gtest=$base/googletest
@@ -56,14 +62,13 @@ if [ "$(cat "$locales/.built" 2>/dev/null)" != "$wanted" ]; then
   echo "$wanted" > "$locales/.built"
 fi
 
+# The test presets point LOCPATH at the locales and leave out the death
+# tests: they fork and abort, which qemu-i386 turns into a child that spins
+# forever; they check the assertions, not the bits, and run natively.
 for level in "${levels[@]}"; do
-  build=$base$level
-  echo "== $triplet $level"
-  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$gtest" \
-    -DVELMIRA_WITH_QT=OFF -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$level" -DVELMIRA_WERROR=ON >/dev/null
-  cmake --build "$build" -j "$jobs"
-  # Death tests fork and abort, which qemu-i386 turns into a child that spins
-  # forever; they check the assertions, not the bits, and run natively.
-  LOCPATH=$locales ctest --test-dir "$build" --output-on-failure -j "$jobs" -E 'DeathTest'
-
+  preset=cross-$triplet$level
+  log "$triplet $level"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
 done

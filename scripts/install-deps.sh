@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whichever Debian packages a task needs and the machine lacks.
 # Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
 # qt6-l10n-tools: lrelease compiles the window's Bulgarian texts of Qt's own;
@@ -56,7 +56,7 @@ case "${1:-}" in
   bitexact) wanted=("${bitexact[@]}") ;;
   valgrind) wanted=("${valgrind[@]}") ;;
   cross) wanted=("${cross[@]}") ;;
-  *) echo "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross" >&2; exit 2 ;;
+  *) die 2 "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross" ;;
 esac
 
 missing=()

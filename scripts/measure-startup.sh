@@ -10,9 +10,9 @@
 # (until the probe ends it, a calm 300 ms after that frame), and the peak
 # memory at that frame. Then the repaint after a click on "Изчисли".
 # Usage: scripts/measure-startup.sh [PAIRS]     (default 30)
-# RELEASE_DIR names the release build (build-release); VELMIRA_MEASURE_ENVS
-# the environments, of plain, gnome and kde (default "plain gnome").
-set -euo pipefail
+# The programs are those of the preset bench (build/bench); VELMIRA_MEASURE_ENVS
+# names the environments, of plain, gnome and kde (default "plain gnome").
+. "$(dirname "$0")/lib.sh"
 cd "$(dirname "$0")/.."
 
 # One environment's pairs, inside its own session bus (see below).
@@ -44,28 +44,18 @@ if [ "${1:-}" = --pairs ]; then
 fi
 
 pairs=${1:-30}
-release=${RELEASE_DIR:-build-release}
+release=build/bench
 environments=${VELMIRA_MEASURE_ENVS:-plain gnome}
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmira-measure.XXXXXX")
+temp_dir work
 
 scripts/install-deps.sh measure
 gcc -O2 -o "$work/startup_probe" bench/startup_probe.c -lX11 -lXdamage
-cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DVELMIRA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$release" -j "$(nproc)" --target velmira bare_window startup_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target velmira bare_window startup_bench >/dev/null
 
-# A display of its own: Xvfb picks a free number and writes it to fd 5;
-# -noreset keeps it from resetting, and refusing the next probe, each time
-# the last program leaves.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 200); do
-  [ -S "/tmp/.X11-unix/X$(head -n1 "$work/display" 2>/dev/null)" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR XDG_CURRENT_DESKTOP DESKTOP_SESSION \
-  DBUS_SESSION_BUS_ADDRESS
+# A display of its own, and no session bus or scale of the caller's.
+start_xvfb "$work"
+unset QT_SCALE_FACTOR DBUS_SESSION_BUS_ADDRESS
 
 # The median and the quartiles of one column of ratios.
 quartiles() {

@@ -5,12 +5,12 @@
 # this again only when the artwork changes.
 # Needs: rsvg-convert (librsvg2-bin) and convert (imagemagick).
 # The 32-pixel PNG is drawn by hand as a 256-colour image and is not rendered.
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 cd "$(dirname "$0")/../data/icons"
 
 for tool in rsvg-convert convert; do
   command -v "$tool" >/dev/null ||
-    { echo "$0: $tool is missing (apt-get install librsvg2-bin imagemagick)" >&2; exit 1; }
+    die "$tool is missing (apt-get install librsvg2-bin imagemagick)"
 done
 
 for size in 16 24 48 64 128 256; do

@@ -7,15 +7,14 @@
 # Usage: scripts/screenshot.sh [path/to/velmira [out.png]]
 # Without a program it builds the release one, as `make run` does.
 # Needs the packages of `scripts/install-deps.sh test`.
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-}
 out=${2:-$root/docs/screenshot.png}
 
 if [ -z "$program" ]; then
-  cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/build-release" -j "$(nproc)" --target velmira
-  program=$root/build-release/app/velmira
+  (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j "$(nproc)")
+  program=$root/build/release/app/velmira
 fi
 # The title carries the build's home page, where it sets one.
 url=$(sed -n 's/^VELMIRA_HOMEPAGE_URL:[A-Z]*=//p' \

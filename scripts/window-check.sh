@@ -6,27 +6,10 @@
 # program with the same fonts none. Writes the screenshot to SHOT_PNG.
 # Usage: window-check.sh PID CAPTION REFERENCE_PNG SHOT_PNG [--no-compare]
 #   --no-compare only takes the screenshot (to make the reference).
-set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 pid=$1 caption=$2 reference=$3 shot=$4 compare=${5:-}
 
-for ((tick = 0; ; tick++)); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" 2>/dev/null || status=$?
-    echo "FAIL: the program ended (status $status) before its window appeared" >&2
-    exit 1
-  fi
-  window=
-  for candidate in $(xdotool search --onlyvisible --class velmira 2>/dev/null); do
-    window=$candidate
-  done
-  [ -n "$window" ] && break
-  if [ "$tick" -ge 150 ]; then
-    echo "FAIL: no window within 30 seconds" >&2
-    exit 1
-  fi
-  sleep 0.2
-done
+wait_for_window "$pid" velmira 30 || exit 1
 # The title as the desktop shows it (_NET_WM_NAME, UTF-8).
 shown=$(xdotool getwindowname "$window")
 if [ "$shown" != "$caption" ]; then

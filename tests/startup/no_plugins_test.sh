@@ -5,24 +5,16 @@
 # plugin: each would cost start-up time and memory. Reads what the running
 # program has mapped, once its window shows, in an Xvfb of its own.
 # Usage: no_plugins_test.sh path/to/velmira
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/lib.sh"
 binary=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmira-plugins.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../support/private_xvfb.sh"
-pids+=("$xvfb")
+temp_dir work
+start_xvfb "$work"
 
 status=0
 for desktop in "" GNOME; do
   XDG_CURRENT_DESKTOP=$desktop "$binary" >"$work/out" 2>&1 &
   pid=$!
-  pids+=("$pid")
+  kill_at_exit "$pid"
   if ! timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null; then
     echo "FAIL: no window within 30 s (XDG_CURRENT_DESKTOP=$desktop)"; cat "$work/out"; exit 1
   fi

@@ -5,17 +5,10 @@
 # later. Counted by the start-up probe over a few starts, in an Xvfb of its
 # own; the fewest counts, since a busy server may split one frame's report.
 # Usage: one_frame_test.sh path/to/startup_probe path/to/velmira
-set -euo pipefail
+. "$(dirname "$0")/../../scripts/lib.sh"
 probe=$1 binary=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmira-frames.XXXXXX")
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../support/private_xvfb.sh"
+temp_dir work
+start_xvfb "$work"
 
 fewest=
 for _ in 1 2 3; do
