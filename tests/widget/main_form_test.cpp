@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/accessible_text.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "tests/support/variant_table.h"
@@ -360,16 +361,18 @@ struct TabOrderCase {
 const TabOrderCase kTabOrderCases[] = {
     {"first variant selected",
      0,
-     {"Описание на задачата", "Вариант 1", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2",
-      "V, Вариант 2", "H, Вариант 3", "V, Вариант 3", "H, Вариант 4", "S, Вариант 4", "Изчисли",
-      "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
-      "Описание на задачата"}},
+     {"Описание на задачата", "Вариант 1", "Вариант 1, радиус R", "Вариант 1, височина H",
+      "Вариант 2, радиус R", "Вариант 2, обем V", "Вариант 3, височина H", "Вариант 3, обем V",
+      "Вариант 4, височина H", "Вариант 4, околна повърхнина S", "Изчисли", "Изчисти",
+      "Вариант 5, радиус R", "Вариант 5, околна повърхнина S", "Вариант 6, околна повърхнина S",
+      "Вариант 6, обем V", "Описание на задачата"}},
     {"fourth variant selected",
      3,
-     {"Описание на задачата", "R, Вариант 1", "H, Вариант 1", "R, Вариант 2", "V, Вариант 2",
-      "H, Вариант 3", "V, Вариант 3", "Вариант 4", "H, Вариант 4", "S, Вариант 4", "Изчисли",
-      "Изчисти", "R, Вариант 5", "S, Вариант 5", "S, Вариант 6", "V, Вариант 6",
-      "Описание на задачата"}},
+     {"Описание на задачата", "Вариант 1, радиус R", "Вариант 1, височина H", "Вариант 2, радиус R",
+      "Вариант 2, обем V", "Вариант 3, височина H", "Вариант 3, обем V", "Вариант 4",
+      "Вариант 4, височина H", "Вариант 4, околна повърхнина S", "Изчисли", "Изчисти",
+      "Вариант 5, радиус R", "Вариант 5, околна повърхнина S", "Вариант 6, околна повърхнина S",
+      "Вариант 6, обем V", "Описание на задачата"}},
 };
 
 using MainFormTab = MainFormTable<TabOrderCase>;
@@ -784,17 +787,33 @@ TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
   for (int k = 0; k < kVariantCount; ++k) {
     EXPECT_EQ(form.option1(k)->accessibleName(), QStringLiteral("Вариант %1").arg(k + 1));
   }
-  const char* quantities[] = {"R", "H", "S", "V"};
+  // Row first, then the quantity by its name and its letter.
+  const char* quantities[] = {"радиус R", "височина H", "околна повърхнина S", "обем V"};
   for (int cell = 0; cell < kCellCount; ++cell) {
-    EXPECT_EQ(form.text2(cell)->accessibleName(),
-              QStringLiteral("%1, Вариант %2").arg(quantities[cell % 4]).arg(cell / 4 + 1));
+    EXPECT_EQ(AccessibleText(form.text2(cell), QAccessible::Name),
+              QStringLiteral("Вариант %1, %2").arg(cell / 4 + 1).arg(quantities[cell % 4]));
   }
+  // The tooltip shows the formula; a screen reader says it in words.
+  const std::map<QString, QString> inWords = {
+      {"S = 2π·R·H", "околната повърхнина S е равна на 2 по пи по радиуса R по височината H"},
+      {"V = π·R²·H", "обемът V е равен на пи по радиуса R на квадрат по височината H"},
+      {"H = V ÷ (π·R²)", "височината H е равна на обема V, делен на пи по радиуса R на квадрат"},
+      {"R = √(V ÷ (π·H))",
+       "радиусът R е равен на корен квадратен от обема V, делен на пи по височината H"},
+      {"R = S ÷ (2π·H)",
+       "радиусът R е равен на околната повърхнина S, делена на 2 по пи по височината H"},
+      {"H = S ÷ (2π·R)",
+       "височината H е равна на околната повърхнина S, делена на 2 по пи по радиуса R"},
+      {"R = 2V ÷ S", "радиусът R е равен на 2 по обема V, делено на околната повърхнина S"},
+  };
   for (int k = 0; k < kVariantCount; ++k) {
     for (int i = 0; i < 2; ++i) {
       const int cell = test::RowStart(k) + static_cast<int>(test::RowOf(k).computed[i]);
       const QString formula = QString::fromUtf8(test::RowOf(k).formulas[i]);
-      EXPECT_EQ(form.text2(cell)->accessibleDescription(), formula) << cell;
       EXPECT_EQ(form.text2(cell)->toolTip(), formula) << cell;
+      ASSERT_EQ(inWords.count(formula), 1u) << cell;
+      EXPECT_EQ(AccessibleText(form.text2(cell), QAccessible::Description), inWords.at(formula))
+          << cell;
     }
   }
   EXPECT_EQ(form.command1(0)->accessibleName(), QStringLiteral("Изчисли"));

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/accessible_text.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "tests/support/variant_table.h"
@@ -120,7 +121,7 @@ TEST_F(NoticeTest, GivenCellsTooltipSaysHowToTypeANumber) {
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (IsResultCell(cell)) continue;
     EXPECT_EQ(form.text2(cell)->toolTip(), kTypingHint) << cell;
-    EXPECT_EQ(form.text2(cell)->accessibleDescription(), QString()) << cell;
+    EXPECT_EQ(AccessibleText(form.text2(cell), QAccessible::Description), QString()) << cell;
   }
 }
 
@@ -185,11 +186,11 @@ TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) 
   Calculate();
   EXPECT_EQ(Row(0), expected);
   EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
-  EXPECT_EQ(form.text2(1)->accessibleDescription(), QString());
-  EXPECT_EQ(form.text2(0)->accessibleDescription(), c.note);
+  EXPECT_EQ(AccessibleText(form.text2(1), QAccessible::Description), QString());
+  EXPECT_EQ(AccessibleText(form.text2(0), QAccessible::Description), c.note);
   if (c.note.isEmpty()) return;
   EXPECT_EQ(form.notice()->text(), c.note);
-  EXPECT_EQ(form.notice()->accessibleName(), c.note);
+  EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), c.note);
   EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
 }
 
@@ -220,7 +221,7 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
 
   Type(4, QStringLiteral("5"));  // the user corrects R: only V's note stays
   EXPECT_EQ(form.notice()->text(), aboutV);
-  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
+  EXPECT_EQ(AccessibleText(form.text2(4), QAccessible::Description), QString());
   EXPECT_EQ(form.text2(4)->toolTip(), kTypingHint);
   Type(7, QStringLiteral("5"));
   EXPECT_FALSE(form.notice()->isVisible());
@@ -230,7 +231,7 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
   ASSERT_TRUE(form.notice()->isVisible());
   form.command1(1)->click();  // clearing empties the cell the note is about
   EXPECT_FALSE(form.notice()->isVisible());
-  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
+  EXPECT_EQ(AccessibleText(form.text2(4), QAccessible::Description), QString());
 
   Givens(1, QStringLiteral("1,5"), QStringLiteral("10"));
   Calculate();
@@ -251,7 +252,7 @@ TEST_F(NoticeTest, NoteGoesWithItsCause) {
   form.text2(4)->setFocus();
   QTest::keyClick(form.text2(4), Qt::Key_Escape);  // and Esc puts it away for good
   EXPECT_FALSE(form.notice()->isVisible());
-  EXPECT_EQ(form.text2(4)->accessibleDescription(), QString());
+  EXPECT_EQ(AccessibleText(form.text2(4), QAccessible::Description), QString());
   EXPECT_EQ(Cells(), before);
 }
 

@@ -161,8 +161,8 @@ TEST(ValueCells, ShortTextsKeepTheTwelvePointFontAndLongOnesShrink) {
   EXPECT_EQ(cell->font(), cell->fullFont());
 }
 
-// Beyond the floor the leading digits show, then "…", and the tooltip and the
-// accessible description carry the whole value.
+// Beyond the floor the leading digits show, then "…", and the tooltip and
+// what a screen reader reads carry the whole value.
 struct WideValue {
   const char* tag;
   double value;
@@ -189,7 +189,6 @@ TEST_P(ValueCellsTooWide, ATextTooWideEvenAtTheFloorEndsInAnEllipsisAndIsWholeEl
   const Ink ink = InkColumns(cell);
   EXPECT_LT(ink.right, TextArea(cell).right());
 
-  EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("V = π·R²·H = ") + text);
   // A screen reader reads the cell as the text box it is, whole.
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
   ASSERT_NE(accessible, nullptr);

@@ -2,9 +2,25 @@
 #include "ui/form/form_logic.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace velmira {
+namespace {
+
+// Which of the two givens makes the solver fail so: the one nearer zero for
+// a zero divisor, the larger for a number too large, the negative one for
+// the root of a negative number.
+int FaultingGiven(CalculationFault fault, double first, double second) {
+  switch (fault) {
+    case CalculationFault::DivisionByZero: return std::fabs(second) < std::fabs(first) ? 1 : 0;
+    case CalculationFault::Overflow: return std::fabs(second) > std::fabs(first) ? 1 : 0;
+    case CalculationFault::InvalidArgument: return second < 0.0 && first >= 0.0 ? 1 : 0;
+  }
+  return 0;
+}
+
+}  // namespace
 
 FormLogic::FormLogic(FormView& view, NumberFormat format)
     : m_view(view), m_format(std::move(format)) {}
@@ -48,17 +64,20 @@ void FormLogic::Calculate() {
   };
   // A fault in either reading or in the solver leaves every cell as it is;
   // the notes say what the givens were read as, which is often the cause.
-  for (const GivenReading& reading : given) {
-    if (!reading.value) {
+  for (int i = 0; i < 2; ++i) {
+    if (!given[i].value) {
       note();
-      m_view.ReportFault(reading.value.fault());
+      m_faultCell = cells[i];
+      m_view.ReportFault(given[i].value.fault());
       return;
     }
   }
-  const Outcome<CylinderValues> solved =
-      SolveCylinder(variant, given[0].value.value(), given[1].value.value());
+  const double first = given[0].value.value();
+  const double second = given[1].value.value();
+  const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
   if (!solved) {
     note();
+    m_faultCell = cells[FaultingGiven(solved.fault(), first, second)];
     m_view.ReportFault(solved.fault());
     return;
   }
@@ -71,7 +90,7 @@ void FormLogic::Calculate() {
     const auto quantity = static_cast<Quantity>(q);
     WriteResult(CellIndex(variant, quantity), solved.value()[quantity], unit);
   }
-  m_last = Calculation{variant, given[0].value.value(), given[1].value.value(), unit};
+  m_last = Calculation{variant, first, second, unit};
   // After the row is written, so that the notes stay with the cells' new text.
   note();
 }

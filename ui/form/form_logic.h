@@ -44,6 +44,9 @@ class FormLogic {
   // change of variant: what the grid shows then is no calculation's result.
   const std::optional<Calculation>& LastCalculation() const { return m_last; }
   const NumberFormat& Format() const { return m_format; }
+  // The given cell that the last reported fault is about: the one that could
+  // not be read, or the one whose value leads to the solver's fault.
+  int FaultCell() const { return m_faultCell; }
 
  private:
   void Calculate();
@@ -67,6 +70,7 @@ class FormLogic {
   std::int16_t m_currentVariant = 0;
   std::array<std::optional<Written>, kCellCount> m_written;
   std::optional<Calculation> m_last;
+  int m_faultCell = 0;
 };
 
 }  // namespace velmira

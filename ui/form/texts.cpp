@@ -80,11 +80,51 @@ const char* FormulaText(Formula formula) {
   return "";
 }
 
-const char* ResultFormula(int cell) {
+const char* FormulaWords(Formula formula) {
+  switch (formula) {
+    case Formula::LateralFromRadiusHeight:
+      return "околната повърхнина S е равна на 2 по пи по радиуса R по височината H";
+    case Formula::VolumeFromRadiusHeight:
+      return "обемът V е равен на пи по радиуса R на квадрат по височината H";
+    case Formula::HeightFromRadiusVolume:
+      return "височината H е равна на обема V, делен на пи по радиуса R на квадрат";
+    case Formula::RadiusFromHeightVolume:
+      return "радиусът R е равен на корен квадратен от обема V, делен на пи по височината H";
+    case Formula::RadiusFromHeightLateral:
+      return "радиусът R е равен на околната повърхнина S, делена на 2 по пи по височината H";
+    case Formula::HeightFromRadiusLateral:
+      return "височината H е равна на околната повърхнина S, делена на 2 по пи по радиуса R";
+    case Formula::RadiusFromLateralVolume:
+      return "радиусът R е равен на 2 по обема V, делено на околната повърхнина S";
+  }
+  return "";
+}
+
+namespace {
+
+const Formula* CellFormula(int cell) {
   for (const ComputedQuantity& computed : VariantOf(CellVariant(cell)).computed) {
-    if (computed.quantity == CellQuantity(cell)) return FormulaText(computed.formula);
+    if (computed.quantity == CellQuantity(cell)) return &computed.formula;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const char* ResultFormula(int cell) {
+  const Formula* formula = CellFormula(cell);
+  return formula ? FormulaText(*formula) : nullptr;
+}
+
+const char* ResultFormulaWords(int cell) {
+  const Formula* formula = CellFormula(cell);
+  return formula ? FormulaWords(*formula) : nullptr;
+}
+
+std::string CellName(int cell) {
+  const auto q = static_cast<int>(CellQuantity(cell));
+  return std::string(kOptionCaptions[CellVariant(cell)]) + ", " + kQuantityWords[q] + " " +
+         kQuantityNames[q];
 }
 
 FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant) {

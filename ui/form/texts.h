@@ -3,6 +3,8 @@
 // Every text of the main window that a user reads or hears, in UTF-8:
 // captions, the description, accessible names and the fault messages.
 
+#include <string>
+
 #include "calc/cylinder.h"
 #include "calc/fault.h"
 #include "ui/form/controls.h"
@@ -19,6 +21,22 @@ inline constexpr const char* kCommandCaptions[kCommandCount] = {"Изчисли"
 
 // Screen readers say a cell's quantity with a plain S, not the label's "Sок".
 inline constexpr const char* kQuantityNames[kQuantityCount] = {"R", "H", "S", "V"};
+// Each letter with its name, so that no voice has to guess how to say it.
+inline constexpr const char* kQuantityWords[kQuantityCount] = {"радиус", "височина",
+                                                               "околна повърхнина", "обем"};
+
+// The language of every text a user hears, for a screen reader's voice.
+inline constexpr char kTextLanguage[] = "bg";
+
+// What a screen reader calls a value cell: "Вариант 2, радиус R".
+std::string CellName(int cell);
+
+// Said once after "Изчисли", and kept as the selected option's description:
+// the row's four values as the cells show them.
+inline constexpr char kResultsAnnouncement[] =
+    "Радиус %1; височина %2; околна повърхнина %3; обем %4";
+// Said when a calculation fails: %1 the cell the fault is about, %2 what failed.
+inline constexpr char kFaultAnnouncement[] = "%1: %2";
 
 inline constexpr char kDescriptionName[] = "Описание на задачата";
 // Each line ends in a line break in the box; the blanks at the ends of lines
@@ -41,9 +59,13 @@ inline constexpr const char* kDescriptionLines[] = {
 
 // A formula as the window writes it.
 const char* FormulaText(Formula formula);
-// What a result cell computes, for its accessible description and tooltip;
-// null for a given cell.
+// The same formula in words, as a screen reader says it: "пи", "на квадрат",
+// each letter with its quantity's name.
+const char* FormulaWords(Formula formula);
+// What a result cell computes, for its tooltip; null for a given cell.
 const char* ResultFormula(int cell);
+// The same in words, for its accessible description; null for a given cell.
+const char* ResultFormulaWords(int cell);
 
 // A given cell's tooltip, and the end of a note on a given that holds no
 // number: %1 is how a number is typed, "2,5 или 2.5".

@@ -28,6 +28,8 @@
 #include "ui/form/given_reading.h"
 #include "ui/form/solution_text.h"
 #include "ui/form/texts.h"
+#include "ui/window/accessible_factory.h"
+#include "ui/window/announcer.h"
 #include "ui/window/cell_menu.h"
 #include "ui/window/colour_button.h"
 #include "ui/window/fit_font.h"
@@ -71,6 +73,7 @@ QString WindowCaption(const QString& publisherUrl) {
 
 MainForm::MainForm(NumberFormat format, QWidget* parent)
     : QWidget(parent), m_logic(*this, std::move(format)) {
+  InstallAccessibleInterfaces();
   setFixedSize(ToPixels(kClientArea).size());
   setWindowTitle(WindowCaption(Utf8(kHomepageUrl)));
   setFont(WindowFont());
@@ -115,18 +118,15 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     text->setGeometry(ToPixels(CellPlace(cell)));
     // Result cells are disabled, so their menu is opened here, for all cells.
     text->installEventFilter(this);
-    text->setAccessibleName(Utf8(kQuantityNames[static_cast<int>(CellQuantity(cell))]) +
-                            QStringLiteral(", ") + Utf8(kOptionCaptions[CellVariant(cell)]));
+    text->setAccessibleName(QString::fromStdString(CellName(cell)));
     if (IsResultCell(cell)) {
       // Disabled for good, yet its text must stay as readable as a given's.
       text->setEnabled(false);
       FixColours(text, ToColor(kResultCellBack), {QPalette::Base}, {QPalette::Text});
-      const QString formula = Utf8(ResultFormula(cell));
-      text->setAccessibleDescription(formula);
-      text->setToolTip(formula);
+      text->setSpokenDescription(Utf8(ResultFormulaWords(cell)));
+      text->setToolTip(Utf8(ResultFormula(cell)));
     } else {
-      // A tooltip, not a description, so that a screen reader does not say
-      // it at every visit.
+      // For the eye only: a screen reader would say it at every visit.
       text->setToolTip(typingHint);
       text->installEventFilter(keypadPeriod);
       // The user's own change answers a note about the cell.
@@ -178,6 +178,7 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
 
   // Over the grid, never over the buttons; made last so that it lies on top.
   m_notice = new NoticeBalloon(this);
+  m_announcer = new Announcer(this);
   // Esc puts the notes away; the window has nothing else to cancel.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &MainForm::ForgetNotes);
@@ -216,12 +217,10 @@ void MainForm::SetCellText(int cell, std::string_view text) {
   ForgetNote(cell);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
-  // A disabled result cell cannot be scrolled: its tooltip and what a screen
-  // reader says of it have all of it.
+  // A disabled result cell cannot be scrolled: its tooltip has all of it.
   if (const char* formula = ResultFormula(cell)) {
     const QString f = Utf8(formula);
     edit->setToolTip(shown.isEmpty() ? f : ResultToolTip(f, shown));
-    edit->setAccessibleDescription(shown.isEmpty() ? f : f + QStringLiteral(" = ") + shown);
   }
 }
 
@@ -245,6 +244,9 @@ void MainForm::ReportFault(CalculationFault fault) {
   }
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
+  m_announcer->Announce(
+      Utf8(kFaultAnnouncement)
+          .arg(Text2.at(m_logic.FaultCell())->accessibleName(), Utf8(message.text)));
   // Modality stops clicks, not an assistive tool's press of a button.
   m_reporting = true;
   m_faultBox->exec();
@@ -255,7 +257,7 @@ void MainForm::NoteGiven(int cell, std::string_view note) {
   const QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
   m_notes.at(cell) = text;
   // A screen reader finds the note with the cell, after the balloon is gone.
-  Text2.at(cell)->setAccessibleDescription(text);
+  Text2.at(cell)->setSpokenDescription(text);
   ShowNotes();
 }
 
@@ -264,7 +266,7 @@ QLabel* MainForm::notice() const { return m_notice; }
 void MainForm::ForgetNote(int cell) {
   if (m_notes.at(cell).isEmpty()) return;
   m_notes.at(cell).clear();
-  Text2.at(cell)->setAccessibleDescription({});
+  Text2.at(cell)->setSpokenDescription({});
   ShowNotes();
 }
 
@@ -379,12 +381,30 @@ void MainForm::Option1Click(int index) {
   }
   m_logic.OnOptionClick(index);
   RefreshSolution();
+  TellResults();
 }
 
 void MainForm::Command1Click(int index) {
   if (Reporting()) return;
   m_logic.OnCommandClick(index);
   RefreshSolution();
+  if (index == static_cast<int>(Command::Calculate) || index == static_cast<int>(Command::Clear)) {
+    TellResults();
+  }
+}
+
+void MainForm::TellResults() {
+  const auto& last = m_logic.LastCalculation();
+  QString told;
+  if (last) {
+    told = Utf8(kResultsAnnouncement);
+    const int first = CellIndex(last->variant, Quantity::R);
+    for (int q = 0; q < kQuantityCount; ++q) told = told.arg(Text2.at(first + q)->text());
+    m_announcer->Announce(told);
+  }
+  // Read again at any time with the variant's option.
+  for (QRadioButton* option : Option1) option->setAccessibleDescription({});
+  if (last) Option1.at(last->variant)->setAccessibleDescription(told);
 }
 
 void MainForm::Text2ReturnPressed(int index) {

@@ -15,6 +15,7 @@
 #include "ui/form/form_view.h"
 #include "ui/form/grid.h"
 #include "ui/window/layout.h"
+#include "ui/window/value_cell.h"
 
 class QButtonGroup;
 class QLabel;
@@ -26,6 +27,7 @@ class QRadioButton;
 
 namespace velmira {
 
+class Announcer;
 class NoticeBalloon;
 class SolutionWindow;
 
@@ -61,7 +63,7 @@ class MainForm : public QWidget, public FormView {
   // The control arrays, indexed as in the layout tables.
   QLabel* label1(int index) const { return Label1.at(index); }
   QRadioButton* option1(int index) const { return Option1.at(index); }
-  QLineEdit* text2(int index) const { return Text2.at(index); }
+  ValueCell* text2(int index) const { return Text2.at(index); }
   QPushButton* command1(int index) const { return Command1.at(index); }
   QPlainTextEdit* text1() const { return Text1[0]; }
   // The notes about givens not read as they stand; hidden when there are none.
@@ -80,6 +82,9 @@ class MainForm : public QWidget, public FormView {
   void ShowCellMenu(int cell, const QPoint& globalPos);
   QString RowText(int cell) const;  // the four quantities of the cell's row
   void RefreshSolution();
+  // Says the results of the calculation, or that there are none now, to a
+  // screen reader.
+  void TellResults();
   // The message box runs an event loop of its own; no handler runs under it.
   bool Reporting() const { return m_reporting; }
   void ForgetNote(int cell);
@@ -88,7 +93,7 @@ class MainForm : public QWidget, public FormView {
 
   std::array<QLabel*, kLabelCount> Label1{};
   std::array<QRadioButton*, kVariantCount> Option1{};
-  std::array<QLineEdit*, kCellCount> Text2{};
+  std::array<ValueCell*, kCellCount> Text2{};
   std::array<QPushButton*, kCommandCount> Command1{};
   std::array<QPlainTextEdit*, 1> Text1{};
   QButtonGroup* m_optionGroup = nullptr;
@@ -96,6 +101,7 @@ class MainForm : public QWidget, public FormView {
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
   bool m_reporting = false;           // while the box is open
   NoticeBalloon* m_notice = nullptr;
+  Announcer* m_announcer = nullptr;
   std::array<QString, kCellCount> m_notes;  // empty for a cell without a note
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/notice_balloon.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QToolTip>
+
+#include "ui/window/notification_accessible.h"
 
 namespace velmira {
 
@@ -23,8 +24,8 @@ NoticeBalloon::NoticeBalloon(QWidget* parent) : QLabel(parent) {
 }
 
 void NoticeBalloon::ShowBy(const QRect& row, const QRect& area, const QString& text) {
+  const bool wasShowing = isVisible();
   setText(text);
-  setAccessibleName(text);
   const int height = heightForWidth(row.width());
   const QRect window = parentWidget()->rect();
   const auto fitsBelow = [&](const QRect& limits) {
@@ -36,9 +37,13 @@ void NoticeBalloon::ShowBy(const QRect& row, const QRect& area, const QString& t
       fitsBelow(area) || (!fitsAbove(area) && (fitsBelow(window) || !fitsAbove(window)));
   setGeometry(row.left(), below ? row.bottom() + 1 : row.top() - height, row.width(), height);
   raise();
-  show();
-  QAccessibleEvent shown(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&shown);
+  // Appearing tells a screen reader by itself; a new note in a showing
+  // balloon is told as if it had appeared.
+  if (wasShowing) {
+    AnnounceShowing(this);
+  } else {
+    show();
+  }
 }
 
 void NoticeBalloon::mousePressEvent(QMouseEvent* event) {

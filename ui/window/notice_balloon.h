@@ -8,12 +8,14 @@
 namespace velmira {
 
 class NoticeBalloon : public QLabel {
+  Q_OBJECT
+
  public:
   explicit NoticeBalloon(QWidget* parent);
 
   // Shows `text` as wide as `row`, below it where it fits inside `area`,
   // else above it there, else below or above it in the parent; and tells
-  // assistive technology.
+  // assistive technology, which speaks it as a notification.
   void ShowBy(const QRect& row, const QRect& area, const QString& text);
 
  protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/value_cell.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -99,6 +100,33 @@ void ValueCell::resizeEvent(QResizeEvent* event) {
 void ValueCell::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::StyleChange) FitText();
+}
+
+void ValueCell::focusInEvent(QFocusEvent* event) {
+  // Taking the focus moves the caret and may select the text; a screen
+  // reader that hears of the caret first takes it for a move inside some
+  // other control and says nothing of the cell. So the focus is told first
+  // (Qt tells it again afterwards, which a screen reader passes over).
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+  QLineEdit::focusInEvent(event);
+}
+
+void ValueCell::WriteAsTyped(const QString& text) {
+  setText(text);
+  emit textEdited(text);
+}
+
+QRect ValueCell::CharacterRect(int offset) const {
+  const QFontMetrics metrics(font(), this);
+  const QString shown = text();
+  // The caret is where the cell draws it; the character is measured from it.
+  const int caretX = cursorRect().center().x();
+  const int left = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                   metrics.horizontalAdvance(shown.left(cursorPosition()));
+  const QRect area = TextArea();
+  return {left, area.y() + (area.height() - metrics.height() + 1) / 2,
+          metrics.horizontalAdvance(shown.at(offset)), metrics.height()};
 }
 
 QString ResultToolTip(const QString& formula, const QString& value) {

@@ -24,10 +24,23 @@ class ValueCell : public QLineEdit {
   // its leading part and "…" when it is too wide at the floor size.
   QString drawnText() const;
 
+  // What a screen reader says of the cell beside its name and text: a result
+  // cell's formula in words, or the note on a given. It is read when asked
+  // for, no change is announced: Qt 6.4 sends a changed description as an
+  // object, not as the text, and Orca 43 fails on it.
+  const QString& spokenDescription() const { return m_spokenDescription; }
+  void setSpokenDescription(const QString& description) { m_spokenDescription = description; }
+
+  // A text written by an assistive tool on the user's behalf: as if typed.
+  void WriteAsTyped(const QString& text);
+  // Where the character at `offset` is drawn, in the cell's coordinates.
+  QRect CharacterRect(int offset) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QRect TextArea() const;
@@ -35,6 +48,7 @@ class ValueCell : public QLineEdit {
   void FitText();
 
   QFont m_fullFont;
+  QString m_spokenDescription;
 };
 
 // A result cell's tooltip: its formula and the whole value. A value too

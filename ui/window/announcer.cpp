@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/announcer.h"
+
+#include "ui/window/notification_accessible.h"
+
+namespace velmira {
+
+Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  // Shown, or it could not be heard, yet of no size: nothing is drawn and a
+  // screen reader's review of the screen passes it over.
+  setGeometry(0, 0, 0, 0);
+}
+
+void Announcer::Announce(const QString& text) {
+  setText(text);
+  AnnounceShowing(this);
+}
+
+}  // namespace velmira
