@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <vector>
 
 #include "tests/support/poller.h"

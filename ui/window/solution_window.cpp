@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ui/form/solution_texts.h"
+#include "ui/form/texts.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
 #include "ui/window/window_font.h"
@@ -56,11 +58,13 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Utf8(kSolutionTitle));
   setFont(WindowFont());
 
-  m_text = new QTextBrowser(this);
+  // A read-only text box, not a browser, which a screen reader takes for a
+  // label and would not read from its first line.
+  m_text = new QTextEdit(this);
+  m_text->setReadOnly(true);
   m_text->setAccessibleName(Utf8(kSolutionTextName));
   // A keyboard user moves through the lines with a cursor and can select them.
   m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  m_text->setOpenLinks(false);
   m_text->setTabChangesFocus(true);
   m_text->setMinimumWidth(420);
 
@@ -71,11 +75,15 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   formulaFont.setBold(true);
   QVBoxLayout* side = new QVBoxLayout;
   side->addWidget(drawing, 1);
-  for (const char* formula : {kLateralFormula, kVolumeFormula}) {
+  const std::pair<const char*, Formula> formulas[] = {
+      {kLateralFormula, Formula::LateralFromRadiusHeight},
+      {kVolumeFormula, Formula::VolumeFromRadiusHeight}};
+  for (const auto& [formula, words] : formulas) {
     auto* label = new QLabel(Utf8(formula), this);
     label->setFont(formulaFont);
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(label->text());
+    // Said in words: a screen reader reads symbols out one by one.
+    label->setAccessibleName(Utf8(FormulaWords(words)));
     side->addWidget(label);
   }
   QString legend;

@@ -9,7 +9,7 @@
 
 #include "ui/form/solution_text.h"
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace velmira {
 
@@ -21,10 +21,10 @@ class SolutionWindow : public QDialog {
 
   void ShowLines(const std::vector<SolutionLine>& lines);
 
-  QTextBrowser* solutionText() const { return m_text; }
+  QTextEdit* solutionText() const { return m_text; }
 
  private:
-  QTextBrowser* m_text = nullptr;
+  QTextEdit* m_text = nullptr;
 };
 
 // Where the window opens: its own size, made smaller where the screen has no
