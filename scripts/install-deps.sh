@@ -15,10 +15,12 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev qt6-qp
 # copied); the widget tests also lay the window out with DejaVu and URW fonts
 # alone; qt6-gtk-platformtheme, which Debian's Qt recommends, lets the
 # start-up test check that the program loads no GTK theme as on GNOME; the
-# start-up probe, built against Xlib, counts how often the window is drawn.
+# start-up probe, built against Xlib, counts how often the window is drawn;
+# the Orca scenarios listen to the screen reader through a speech-dispatcher
+# of their own.
 test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
-      openbox weston python3
+      openbox weston python3 orca speech-dispatcher
       desktop-file-utils appstream clang-format
       fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the

@@ -129,13 +129,21 @@ class OrcaSession(Session):
                     "XDG_DATA_HOME": os.path.join(self.tmp, "data")})
         for name in [k for k in env if k.startswith("LC_")] + ["LANGUAGE"]:
             env.pop(name, None)
-        self._spawn("orca", ["orca", "--replace", "--user-prefs", prefs,
-                             "--debug-file", self.orca_debug],
+        self._spawn("orca", ["orca", "--user-prefs", prefs, "--debug-file", self.orca_debug],
                     env=env, stdin=subprocess.DEVNULL, stdout=self._log_file("orca"),
                     stderr=subprocess.STDOUT)
         # Orca says that it runs once it listens.
         self.wait_until("Orca to speak for the first time", self.heard.all, 30)
         log(f"Orca speaks: {self.heard.since(0)!r}")
+
+    def close(self):
+        # Orca's account of what it heard and why it spoke, kept whatever
+        # the outcome.
+        if self.artifacts and os.path.exists(self.orca_debug):
+            os.makedirs(self.artifacts, exist_ok=True)
+            shutil.copy(self.orca_debug, os.path.join(self.artifacts, "orca-debug.out"))
+            shutil.copy(self.heard.path, os.path.join(self.artifacts, "heard.jsonl"))
+        super().close()
 
     def _report_failure(self):
         super()._report_failure()
@@ -143,9 +151,7 @@ class OrcaSession(Session):
         for utterance in self.heard.all():
             print(json.dumps(utterance, ensure_ascii=False))
         print("--- end ---")
-        if self.artifacts and os.path.exists(self.orca_debug):
-            os.makedirs(self.artifacts, exist_ok=True)
-            shutil.copy(self.orca_debug, os.path.join(self.artifacts, "orca-debug.out"))
+        if self.artifacts:
             print(f"Orca's debug output: {os.path.join(self.artifacts, 'orca-debug.out')}")
 
     def settled(self, mark, timeout=10):
@@ -252,10 +258,13 @@ def scenario(s, run):
         heard = s.press_and_hear("shift+Tab")
     expect_heard("shift+Tab back to R", heard, "Вариант 2, радиус R")
     s.key("ctrl+a")
-    s.type_and_hear("абв")
+    s.type_and_hear("abc")
+    r = s.find(CELL_ROLES, "Вариант 2, радиус R")
+    s.wait_equal("R as typed", lambda: Atspi.Text.get_text(r, 0, -1), "abc")
     heard = s.press_and_hear("Return", timeout=15)
-    expect_heard("the note on R and the fault", heard, "„абв“ не е число",
-                 "деление на нула")
+    expect_heard("the note on R and the fault with its cell", heard, "„abc“ не е число",
+                 "Вариант 2, радиус R: При изчислението се получава деление на нула")
+    expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
     heard = s.press_and_hear("Return")
 
     everything = said(s.heard.since(0))
@@ -284,6 +293,14 @@ def main():
     if missing:
         print(f"SKIPPED: {' '.join(missing)} not installed; "
               "scripts/install-deps.sh test installs them", flush=True)
+        return 77
+    # Orca starts only where no other Orca of the user runs: it looks for
+    # one by name, whatever the session (ctest runs these one at a time).
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        print(f"SKIPPED: another Orca of this user runs (pid {', '.join(others)}); "
+              "Orca starts only without one", flush=True)
         return 77
     install_deadline(args.budget * args.time_scale)
     try:

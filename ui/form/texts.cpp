@@ -121,6 +121,35 @@ const char* ResultFormulaWords(int cell) {
   return formula ? FormulaWords(*formula) : nullptr;
 }
 
+std::string InWords(std::string_view text) {
+  struct Word {
+    std::string_view symbol;
+    std::string_view words;
+  };
+  // Longer symbols first: "2π" before "π".
+  static constexpr Word kWords[] = {
+      {"2π", "2 пи"}, {"π", "пи"},        {"²", " на квадрат"},
+      {"·", " по "},  {"÷", "делено на"}, {"√", "корен квадратен от "},
+  };
+  std::string said;
+  for (std::size_t i = 0; i < text.size();) {
+    const Word* found = nullptr;
+    for (const Word& word : kWords) {
+      if (text.substr(i, word.symbol.size()) == word.symbol) {
+        found = &word;
+        break;
+      }
+    }
+    if (found) {
+      said += found->words;
+      i += found->symbol.size();
+    } else {
+      said += text[i++];
+    }
+  }
+  return said;
+}
+
 std::string CellName(int cell) {
   const auto q = static_cast<int>(CellQuantity(cell));
   return std::string(kOptionCaptions[CellVariant(cell)]) + ", " + kQuantityWords[q] + " " +

@@ -4,6 +4,7 @@
 // captions, the description, accessible names and the fault messages.
 
 #include <string>
+#include <string_view>
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
@@ -62,6 +63,10 @@ const char* FormulaText(Formula formula);
 // The same formula in words, as a screen reader says it: "пи", "на квадрат",
 // each letter with its quantity's name.
 const char* FormulaWords(Formula formula);
+// A text with the symbols of its formulas put in words, for a screen reader,
+// which would otherwise read them out one by one: "π·R²" as "пи по R на
+// квадрат".
+std::string InWords(std::string_view text);
 // What a result cell computes, for its tooltip; null for a given cell.
 const char* ResultFormula(int cell);
 // The same in words, for its accessible description; null for a given cell.

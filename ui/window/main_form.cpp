@@ -244,6 +244,11 @@ void MainForm::ReportFault(CalculationFault fault) {
   }
   m_faultBox->setText(Utf8(message.text));
   m_faultBox->setInformativeText(Utf8(message.hint));
+  // A screen reader reads the box's labels by their names: the hint's
+  // formulas in words.
+  if (auto* hint = m_faultBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+    hint->setAccessibleName(QString::fromStdString(InWords(message.hint)));
+  }
   m_announcer->Announce(
       Utf8(kFaultAnnouncement)
           .arg(Text2.at(m_logic.FaultCell())->accessibleName(), Utf8(message.text)));

@@ -103,13 +103,28 @@ void ValueCell::changeEvent(QEvent* event) {
 }
 
 void ValueCell::focusInEvent(QFocusEvent* event) {
-  // Taking the focus moves the caret and may select the text; a screen
+  // Taking the focus moves the caret, and by Tab selects the text; a screen
   // reader that hears of the caret first takes it for a move inside some
-  // other control and says nothing of the cell. So the focus is told first
-  // (Qt tells it again afterwards, which a screen reader passes over).
+  // other control and says nothing of the cell, and one that hears of the
+  // selection first says the value before the cell. So the focus is told
+  // first (Qt tells it again afterwards, which a screen reader passes over),
+  // and the text selected once Qt has told it.
   QAccessibleEvent focus(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
-  QLineEdit::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+      reason != Qt::ShortcutFocusReason) {
+    QLineEdit::focusInEvent(event);
+    return;
+  }
+  QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&plain);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus()) selectAll();
+      },
+      Qt::QueuedConnection);
 }
 
 void ValueCell::WriteAsTyped(const QString& text) {
