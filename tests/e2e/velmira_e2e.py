@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from e2e_session import (Failure, Session, install_deadline, log,  # noqa: E402
                          send_client_message)
+from gi.repository import Atspi  # noqa: E402  (its version is set by e2e_session)
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
@@ -40,14 +41,23 @@ OPTION_ROLES = ("radio button",)
 LABEL_ROLES = ("label",)
 
 RESULT_CELLS = {2, 3, 5, 6, 8, 10, 12, 15, 17, 19, 20, 21}
+# What a screen reader says of each result cell's formula: in words.
+LATERAL = "околната повърхнина S е равна на 2 по пи по радиуса R по височината H"
+VOLUME = "обемът V е равен на пи по радиуса R на квадрат по височината H"
+HEIGHT_FROM_LATERAL = ("височината H е равна на околната повърхнина S, делена на 2 по пи по "
+                       "радиуса R")
 FORMULAS = {
-    2: "S = 2π·R·H", 3: "V = π·R²·H",
-    5: "H = V ÷ (π·R²)", 6: "S = 2π·R·H",
-    8: "R = √(V ÷ (π·H))", 10: "S = 2π·R·H",
-    12: "R = S ÷ (2π·H)", 15: "V = π·R²·H",
-    17: "H = S ÷ (2π·R)", 19: "V = π·R²·H",
-    20: "R = 2V ÷ S", 21: "H = S ÷ (2π·R)",
+    2: LATERAL, 3: VOLUME,
+    5: "височината H е равна на обема V, делен на пи по радиуса R на квадрат", 6: LATERAL,
+    8: "радиусът R е равен на корен квадратен от обема V, делен на пи по височината H",
+    10: LATERAL,
+    12: "радиусът R е равен на околната повърхнина S, делена на 2 по пи по височината H",
+    15: VOLUME,
+    17: HEIGHT_FROM_LATERAL, 19: VOLUME,
+    20: "радиусът R е равен на 2 по обема V, делено на околната повърхнина S",
+    21: HEIGHT_FROM_LATERAL,
 }
+QUANTITY_WORDS = ["радиус R", "височина H", "околна повърхнина S", "обем V"]
 
 # One cylinder per variant: the two givens as typed, lower cell first, and the
 # four cells R, H, S, V after "Изчисли" with a period decimal separator.
@@ -79,7 +89,7 @@ WINDOW_BACKGROUND = (192, 192, 255)
 
 
 def cell_name(cell):
-    return f"{QUANTITIES[cell % 4]}, Вариант {cell // 4 + 1}"
+    return f"Вариант {cell // 4 + 1}, {QUANTITY_WORDS[cell % 4]}"
 
 
 def given_cells(variant):
@@ -640,15 +650,18 @@ WIDE_RESULTS = [("1e6", 1e6), ("1e100", 1e100)]
 
 
 def scenario_wide_value(s, form):
-    """A result the cell draws cut reads whole to a screen reader: the
-    accessible description of S and V holds the formula and the whole
-    value."""
+    """A result the cell draws cut reads whole to a screen reader: the cell's
+    text is one attribute run from its first character to its last, in
+    Bulgarian, so that a screen reader reads it to the end."""
     for typed, value in WIDE_RESULTS:
         row = variant_1_row(value, value)
         form.calculate(0, typed, typed, row)
         for i in (2, 3):
-            s.wait_equal(f"accessible description of {cell_name(i)!r} for R = H = {typed}",
-                         lambda: form.description(i), f"{FORMULAS[i]} = {row[i]}")
+            cell = form.cell(i)
+            for offset in (0, len(row[i]) - 1):
+                attributes, start, end = Atspi.Text.get_attribute_run(cell, offset, False)
+                expect(f"attribute run at {offset} of {cell_name(i)!r} for R = H = {typed}",
+                       (start, end, attributes.get("language")), (0, len(row[i]), "bg"))
 
 
 def window_pixels(s):
