@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology gets from the window: cells that read whole in
+// Bulgarian and refuse writes the keyboard could not make, the results and
+// faults it announces, the notes as notifications, the window a frame. When
+// and how often a screen reader speaks them is heard in tests/orca.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <vector>
+
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
+#include "ui/window/announcer.h"
+#include "ui/window/main_form.h"
+
+namespace velmira {
+namespace {
+
+using test::PrintTo;
+
+const NumberFormat kBulgarian{",", " ", {3}};
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() {
+    form.OnLoad();
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  static QAccessibleInterface* Of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
+  Announcer* announcer() const { return form.findChild<Announcer*>(); }
+
+  void Calculate(int variant, const char* first, const char* second) {
+    form.option1(variant)->click();
+    form.text2(GivenCell(variant, 0))->setText(QString::fromUtf8(first));
+    form.text2(GivenCell(variant, 1))->setText(QString::fromUtf8(second));
+    form.command1(0)->click();
+  }
+
+  MainForm form{kBulgarian};
+};
+
+struct RunCase {
+  const char* tag;
+  int cell;
+  const char* text;
+};
+
+class CellTextRun : public AccessibilityTest, public ::testing::WithParamInterface<RunCase> {};
+
+// One run from the first character to the last, wherever it is asked
+// about, with the language: a screen reader reads to the end of a run.
+TEST_P(CellTextRun, CoversTheWholeTextInBulgarian) {
+  const RunCase& c = GetParam();
+  const QString text = QString::fromUtf8(c.text);
+  form.SetCellText(c.cell, c.text);
+  QAccessibleTextInterface* reading = Of(form.text2(c.cell))->textInterface();
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(reading->text(0, reading->characterCount()), text);
+  for (const int offset :
+       {0, static_cast<int>(text.size()) / 2, static_cast<int>(text.size()) - 1}) {
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(reading->attributes(offset, &start, &end), QStringLiteral("language:bg;")) << offset;
+    EXPECT_EQ(start, 0) << offset;
+    EXPECT_EQ(end, text.size()) << offset;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellTextRun,
+                         ::testing::Values(RunCase{"result with a decimal comma", 5, "3,183"},
+                                           RunCase{"given with digit groups", 4, "1 234,500"},
+                                           RunCase{"given holding letters", 0, "абв"}),
+                         test::ByTag());
+
+struct WriteCase {
+  const char* tag;
+  int cell;  // with "Вариант 2" selected
+  bool accepted;
+};
+
+class CellWrite : public AccessibilityTest, public ::testing::WithParamInterface<WriteCase> {};
+
+// Each way an assistive tool writes, where the keyboard could type, and
+// nowhere else: not into a locked cell, not into a result cell.
+TEST_P(CellWrite, GoesThroughOnlyWhereTheKeyboardMayType) {
+  const WriteCase& c = GetParam();
+  form.option1(1)->click();
+  form.SetCellText(c.cell, "12");
+  QAccessibleInterface* cell = Of(form.text2(c.cell));
+  QAccessibleEditableTextInterface* editing = cell->editableTextInterface();
+  ASSERT_NE(editing, nullptr);
+  editing->insertText(2, QStringLiteral("3"));
+  editing->replaceText(0, 1, QStringLiteral("4"));
+  editing->deleteText(1, 2);
+  EXPECT_EQ(form.text2(c.cell)->text(), c.accepted ? QStringLiteral("43") : QStringLiteral("12"));
+  cell->setText(QAccessible::Value, QStringLiteral("7"));
+  EXPECT_EQ(form.text2(c.cell)->text(), c.accepted ? QStringLiteral("7") : QStringLiteral("12"));
+  EXPECT_EQ(cell->state().editable, c.accepted);
+  EXPECT_EQ(cell->state().readOnly, !c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellWrite,
+                         ::testing::Values(WriteCase{"open given", 4, true},
+                                           WriteCase{"locked given", 9, false},
+                                           WriteCase{"result cell", 5, false}),
+                         test::ByTag());
+
+TEST_F(AccessibilityTest, ResultsAreAnnouncedAndKeptWithTheOption) {
+  Calculate(1, "1", "10");
+  const QString told =
+      QStringLiteral("Радиус 1,000; височина 3,183; околна повърхнина 20,000; обем 10,000");
+  QAccessibleInterface* notification = Of(announcer());
+  EXPECT_EQ(notification->role(), QAccessible::Notification);
+  EXPECT_EQ(notification->text(QAccessible::Name), told);
+  int start = -1;
+  int end = -1;
+  EXPECT_EQ(notification->textInterface()->attributes(3, &start, &end),
+            QStringLiteral("language:bg;"));
+  EXPECT_EQ(end, told.size());
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), told);
+
+  form.command1(1)->click();  // cleared: nothing kept
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), QString());
+}
+
+TEST_F(AccessibilityTest, AFaultIsAnnouncedWithItsCell) {
+  test::Poller close([] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return false;
+    box->reject();
+    return true;
+  });
+  close.Start();
+  Calculate(1, "", "10");  // R reads as 0: V ÷ (π·R²) divides by zero
+  EXPECT_EQ(Of(announcer())->text(QAccessible::Name),
+            QStringLiteral("Вариант 2, радиус R: При изчислението се получава деление на нула."));
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), QString());
+}
+
+TEST_F(AccessibilityTest, ANoteIsANotificationThatSaysIt) {
+  Calculate(1, "1.5", "");  // V empty: a note by the row
+  ASSERT_TRUE(form.notice()->isVisible());
+  QAccessibleInterface* note = Of(form.notice());
+  EXPECT_EQ(note->role(), QAccessible::Notification);
+  EXPECT_EQ(note->text(QAccessible::Name), form.notice()->text());
+  EXPECT_TRUE(note->text(QAccessible::Name).startsWith(QStringLiteral("V е празно")));
+}
+
+TEST_F(AccessibilityTest, TheMainWindowIsAFrame) {
+  EXPECT_EQ(Of(&form)->role(), QAccessible::Window);
+}
+
+}  // namespace
+}  // namespace velmira
