@@ -254,9 +254,16 @@ def scenario(s, run):
 
     # A note and a fault: R that holds no number reads as 0, and V ÷ (π·R²)
     # divides by zero.
-    for _ in range(6):  # back past the locked cells and V
+    # Back past the locked cells to V and R, each heard with its value once.
+    back = [("Вариант 4, околна повърхнина S", None), ("Вариант 4, височина H", None),
+            ("Вариант 3, обем V", None), ("Вариант 3, височина H", None),
+            ("Вариант 2, обем V", shown[3]), ("Вариант 2, радиус R", shown[0])]
+    for name, value in back:
         heard = s.press_and_hear("shift+Tab")
-    expect_heard("shift+Tab back to R", heard, "Вариант 2, радиус R")
+        expect_heard("shift+Tab back to the next cell", heard, name)
+        if value:
+            expect(f"times {value!r} is heard on the way back to {name!r}",
+                   said(heard).count(value), 1)
     s.key("ctrl+a")
     s.type_and_hear("abc")
     r = s.find(CELL_ROLES, "Вариант 2, радиус R")
