@@ -234,6 +234,13 @@ def scenario(s, run):
     for i, value in enumerate(shown):
         check_cell_text(s, ["Вариант 2, радиус R", "Вариант 2, височина H",
                             "Вариант 2, околна повърхнина S", "Вариант 2, обем V"][i], value)
+    # The result cells take no focus; Orca's flat review reads them where
+    # they stand, on the line of their row, from the focus's line down.
+    s.press_and_hear("KP_Up")
+    lines = [said(s.press_and_hear("KP_Page_Up")) for _ in range(3)]
+    if not any(all(value in line for value in shown) for line in lines):
+        raise Failure(f"flat review below \"Изчисли\": expected a line with {shown!r}\n"
+                      f"  heard {lines!r}")
     # A write over the bus into a locked cell changes nothing.
     locked = s.find(CELL_ROLES, "Вариант 3, височина H")
     Atspi.EditableText.set_text_contents(locked, "99")
