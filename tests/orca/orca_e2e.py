@@ -29,6 +29,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 from e2e_session import Failure, Session, install_deadline, log  # noqa: E402
+from velmira_e2e import expect  # noqa: E402
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
 CELL_ROLES = ("text", "entry")
@@ -43,11 +44,6 @@ RUNS = {
 ANNOUNCEMENT = "Радиус {}; височина {}; околна повърхнина {}; обем {}"
 # Symbols a formula must not be read out with; their words are said instead.
 SYMBOLS = ("π", "²", "√", "÷", "·")
-
-
-def expect(what, seen, expected):
-    if seen != expected:
-        raise Failure(f"{what}:\n  expected {expected!r}\n  seen     {seen!r}")
 
 
 class Heard:
