@@ -202,9 +202,10 @@ def check_cell_text(s, name, value):
 
 def scenario(s, run):
     shown = run["shown"]
-    window_words = said(s.heard.since(0))
-    # The window opens with the focus in the task's description.
-    s.settled(0)
+    # The window opens as a frame, heard by its title, with the focus in the
+    # task's description.
+    expect("the main window's role", s.window.get_role_name(), "frame")
+    expect_heard("the window as it opens", s.settled(0), TITLE, "Описание на задачата")
 
     heard = s.press_and_hear("Tab")
     expect_heard("Tab from the description to the options", heard, "Вариант 1")
@@ -255,8 +256,6 @@ def scenario(s, run):
     s.focus_window(s.window_id)
     s.settled(s.heard.mark(), timeout=3)
 
-    # A note and a fault: R that holds no number reads as 0, and V ÷ (π·R²)
-    # divides by zero.
     # Back past the locked cells to V and R, each heard with its value once.
     back = [("Вариант 4, околна повърхнина S", None), ("Вариант 4, височина H", None),
             ("Вариант 3, обем V", None), ("Вариант 3, височина H", None),
@@ -267,6 +266,8 @@ def scenario(s, run):
         if value:
             expect(f"times {value!r} is heard on the way back to {name!r}",
                    said(heard).count(value), 1)
+    # A note and a fault: R that holds no number reads as 0, and V ÷ (π·R²)
+    # divides by zero.
     s.key("ctrl+a")
     s.type_and_hear("abc")
     r = s.find(CELL_ROLES, "Вариант 2, радиус R")
@@ -275,12 +276,11 @@ def scenario(s, run):
     expect_heard("the note on R and the fault with its cell", heard, "„abc“ не е число",
                  "Вариант 2, радиус R: При изчислението се получава деление на нула")
     expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
-    heard = s.press_and_hear("Return")
+    s.press_and_hear("Return")  # closes the fault's box
 
     everything = said(s.heard.since(0))
     found = [w for w in ("http", "www.", "example.") if w in everything.lower()]
     expect("address words heard", found, [])
-    return window_words
 
 
 def solution_first_line(s):

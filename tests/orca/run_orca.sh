@@ -6,6 +6,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
+# The scenarios import each other; no bytecode is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 for tool in orca speech-dispatcher; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed; scripts/install-deps.sh test installs it"
