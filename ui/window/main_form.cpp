@@ -407,9 +407,13 @@ void MainForm::TellResults() {
     for (int q = 0; q < kQuantityCount; ++q) told = told.arg(Text2.at(first + q)->text());
     m_announcer->Announce(told);
   }
-  // Read again at any time with the variant's option.
-  for (QRadioButton* option : Option1) option->setAccessibleDescription({});
-  if (last) Option1.at(last->variant)->setAccessibleDescription(told);
+  // Read again at any time with the variant's option. Set only where it
+  // changes: Qt 6.4 tells a change with the object in place of the text,
+  // which Orca 43 fails on when that option has the focus.
+  for (int k = 0; k < kVariantCount; ++k) {
+    const QString wanted = last && last->variant == k ? told : QString();
+    if (Option1[k]->accessibleDescription() != wanted) Option1[k]->setAccessibleDescription(wanted);
+  }
 }
 
 void MainForm::Text2ReturnPressed(int index) {
