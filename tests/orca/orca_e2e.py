@@ -251,6 +251,7 @@ def scenario(s, run):
     expect_heard("\"Решение\" from its first line", heard, first_line)
     spoken = said(heard)
     expect("symbols read out in \"Решение\"", [c for c in SYMBOLS if c in spoken], [])
+    expect_heard("\"Решение\"'s formulas in words", heard, " пи ")
     s.press_and_hear("Escape")
     # Without a window manager nobody gives the focus back to the main window.
     s.focus_window(s.window_id)
