@@ -34,6 +34,7 @@ void FormLogic::OnOptionClick(int option) {
   if (!IsVariant(option)) return;
   m_currentVariant = static_cast<std::int16_t>(option);
   m_last.reset();
+  m_attempt.reset();
   for (int cell = 0; cell < kCellCount; ++cell) {
     EmptyCell(cell);
     m_view.SetCellLocked(cell, true);
@@ -55,6 +56,7 @@ void FormLogic::Calculate() {
   const VariantIndex variant = m_currentVariant;
   const std::array<int, 2> cells = {GivenCell(variant, 0), GivenCell(variant, 1)};
   m_last.reset();
+  m_attempt.reset();
 
   const std::array<GivenReading, 2> given = {ReadCell(cells[0]), ReadCell(cells[1])};
   const auto note = [&] {
@@ -74,6 +76,12 @@ void FormLogic::Calculate() {
   }
   const double first = given[0].value.value();
   const double second = given[1].value.value();
+  // Both givens in one unit, or one of them in it; two units make none.
+  const LengthUnit unit = given[0].unit == LengthUnit::None   ? given[1].unit
+                          : given[1].unit == LengthUnit::None ? given[0].unit
+                          : given[0].unit == given[1].unit    ? given[0].unit
+                                                              : LengthUnit::None;
+  m_attempt = Calculation{variant, first, second, unit};
   const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
   if (!solved) {
     note();
@@ -81,22 +89,18 @@ void FormLogic::Calculate() {
     m_view.ReportFault(solved.fault());
     return;
   }
-  // Both givens in one unit, or one of them in it; two units make none.
-  const LengthUnit unit = given[0].unit == LengthUnit::None   ? given[1].unit
-                          : given[1].unit == LengthUnit::None ? given[0].unit
-                          : given[0].unit == given[1].unit    ? given[0].unit
-                                                              : LengthUnit::None;
   for (int q = 0; q < kQuantityCount; ++q) {
     const auto quantity = static_cast<Quantity>(q);
     WriteResult(CellIndex(variant, quantity), solved.value()[quantity], unit);
   }
-  m_last = Calculation{variant, first, second, unit};
+  m_last = m_attempt;
   // After the row is written, so that the notes stay with the cells' new text.
   note();
 }
 
 void FormLogic::ClearCells() {
   m_last.reset();
+  m_attempt.reset();
   for (int cell = 0; cell < kCellCount; ++cell) EmptyCell(cell);
 }
 

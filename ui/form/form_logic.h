@@ -43,6 +43,9 @@ class FormLogic {
   // Nothing before the first calculation, and after a fault, a clear or a
   // change of variant: what the grid shows then is no calculation's result.
   const std::optional<Calculation>& LastCalculation() const { return m_last; }
+  // The givens of the last calculation whose cells read as numbers, also
+  // where the solver then failed on them: what a solution explains.
+  const std::optional<Calculation>& LastAttempt() const { return m_attempt; }
   const NumberFormat& Format() const { return m_format; }
   // The given cell that the last reported fault is about: the one that could
   // not be read, or the one whose value leads to the solver's fault.
@@ -70,6 +73,7 @@ class FormLogic {
   std::int16_t m_currentVariant = 0;
   std::array<std::optional<Written>, kCellCount> m_written;
   std::optional<Calculation> m_last;
+  std::optional<Calculation> m_attempt;
   int m_faultCell = 0;
 };
 

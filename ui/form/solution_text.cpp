@@ -10,26 +10,12 @@
 #include <utility>
 
 #include "calc/solution.h"
+#include "ui/form/readable_number.h"
 #include "ui/form/solution_texts.h"
 #include "ui/form/texts.h"
 
 namespace velmira {
 namespace {
-
-// Outside this range of decimal exponents a number is written as a power of
-// ten, so that no line fills with zeros.
-constexpr int kMinFixedExponent = -6;
-constexpr int kMaxFixedExponent = 15;
-
-std::string Superscript(int exponent) {
-  static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string out = exponent < 0 ? "⁻" : "";
-  std::array<char, 16> decimal;
-  const char* end =
-      std::to_chars(decimal.data(), decimal.data() + decimal.size(), std::abs(exponent)).ptr;
-  for (const char* d = decimal.data(); d != end; ++d) out += kDigits[*d - '0'];
-  return out;
-}
 
 class LineWriter {
  public:
@@ -148,52 +134,6 @@ SolutionLine Line(LineRole role, std::string text) {
 std::string Symbol(Quantity q) { return kQuantityNames[static_cast<int>(q)]; }
 
 }  // namespace
-
-std::string FullNumber(double value, const NumberFormat& format) {
-  if (value == 0.0 || !std::isfinite(value)) return "0";
-  // The shortest digits that read back as the same double, and their exponent.
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific);
-  const std::string_view text(buffer,
-                              ec == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (const char c : text.substr(0, e)) {
-    if (c != '.') digits.push_back(c);
-  }
-  int exponent = 0;
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                  exponent);
-
-  std::string integer;
-  std::string fraction;
-  int power = 0;
-  if (exponent < kMinFixedExponent || exponent > kMaxFixedExponent) {
-    integer = digits.substr(0, 1);
-    fraction = digits.substr(1);
-    power = exponent;
-  } else if (exponent >= 0) {
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
-    integer = digits.substr(0, integerDigits);
-    fraction = digits.substr(integerDigits);
-  } else {
-    integer = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-
-  std::string out;
-  const bool parentheses = value < 0 && format.negativePattern == NegativePattern::Parentheses;
-  if (value < 0) out += parentheses ? "(" : "-";
-  if (integer != "0" || format.leadingZero || fraction.empty()) {
-    AppendGroupedDigits(out, integer, format);
-  }
-  if (!fraction.empty()) out += format.decimalSeparator + fraction;
-  if (power != 0) out += kTimesTenTo + Superscript(power);
-  if (parentheses) out += ")";
-  return out;
-}
 
 std::vector<SolutionLine> NoSolutionLines() {
   std::vector<SolutionLine> lines{Line(LineRole::Heading, kNoSolutionHeading)};

@@ -11,6 +11,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
+#include "ui/form/readable_number.h"
 
 namespace velmira {
 
@@ -37,6 +38,8 @@ struct SolutionLine {
   // Only for Result: the quantity's value and the cell's text of it.
   double value = 0.0;
   std::string cellText;
+  // How a screen reader says the line, where its symbols need words.
+  std::string spoken = {};
 };
 
 // The solution of the given variant and givens; the no-solution lines when
@@ -49,10 +52,5 @@ std::vector<SolutionLine> NoSolutionLines();
 
 // A line as a screen reader reads it and a copy carries it: a root as "√(...)".
 std::string PlainText(const SolutionLine& line);
-
-// A value with the shortest digits that give back its double, in the user's
-// format: decimal separator, grouping, leading zero and negative pattern.
-// Far from 1 it is written as a power of ten.
-std::string FullNumber(double value, const NumberFormat& format);
 
 }  // namespace velmira

@@ -3,12 +3,59 @@
 // Every text of the window "Решение" that a user reads or hears, in UTF-8.
 
 #include "calc/cylinder.h"
+#include "calc/variants.h"
 
 namespace velmira {
 
 inline constexpr char kSolutionTitle[] = "Решение";
 inline constexpr char kSolutionTextName[] = "Решение стъпка по стъпка";
 inline constexpr char kSolutionClose[] = "Затвори";
+inline constexpr char kCopySolution[] = "Копирай решението";
+inline constexpr char kPrintSolution[] = "Печат…";
+inline constexpr char kUnitChoice[] = "Мерна единица:";
+inline constexpr char kNoUnit[] = "без";
+inline constexpr char kProgramSteps[] = "Как смята програмата";
+
+// The solution as a pupil writes it in the notebook.
+inline constexpr char kGivenLine[] = "Дадено: ";
+inline constexpr char kSoughtLine[] = "Търси се: ";
+inline constexpr char kListSeparator[] = ", ";
+inline constexpr char kSolutionHeading[] = "Решение:";
+inline constexpr char kAnswerHeading[] = "Отговор:";
+// "С π ≈ 3,14:", the number in the user's format.
+inline constexpr char kWithPi314Start[] = "С π ≈ ";
+inline constexpr char kWithPi314End[] = ":";
+
+// How each computed quantity follows from the two base formulas; nothing for
+// the base formulas themselves. In the order of Formula.
+inline constexpr const char* kDerivations[] = {
+    "",
+    "",
+    "От V = πR²H следва H = V : (πR²).",
+    "От V = πR²H следва R² = V : (πH) и R = √(V : (πH)).",
+    "От S = 2πRH следва R = S : (2πH).",
+    "От S = 2πRH следва H = S : (2πR).",
+    "От V : S = πR²H : (2πRH) = R : 2 следва R = 2V : S.",
+};
+// The formula each quantity is worked with, in the order of Formula; the
+// letters stand for the numbers put in.
+inline constexpr const char* kSubstitutions[] = {
+    "2π · R · H",   "π · R² · H",   "V : (π · R²)", "√(V : (π · H))",
+    "S : (2π · H)", "S : (2π · R)", "2 · V : S",
+};
+
+// Where the givens make no cylinder, instead of a solution.
+inline constexpr const char* kMustBePositive[kQuantityCount] = {
+    "радиусът на основата трябва да е по-голям от нула.",
+    "височината трябва да е по-голяма от нула.",
+    "околната повърхнина трябва да е по-голяма от нула.",
+    "обемът трябва да е по-голям от нула.",
+};
+inline constexpr char kNoCylinder[] = "С тези дадени няма цилиндър.";
+inline constexpr char kTooLarge[] =
+    "Дадените са твърде големи: резултатът излиза извън числата, с които програмата смята.";
+inline constexpr char kTooSmall[] =
+    "Дадените са твърде малки: междинен резултат става нула и не може да се дели на него.";
 
 // The heading of a worked solution: the variant's caption, then these.
 inline constexpr char kGivenAre[] = ": дадени са ";
@@ -20,6 +67,7 @@ inline constexpr const char* kQuantityTitles[kQuantityCount] = {
     "Радиус на основата R", "Височина H", "Околна повърхнина S", "Обем V"};
 // How the solver's values are written: the symbols of the formulas.
 inline constexpr char kPiSymbol[] = "π";
+inline constexpr char kFractionBar[] = "/";
 inline constexpr char kTwoPiSymbol[] = "2π";
 inline constexpr char kTimes[] = " · ";
 inline constexpr char kPlus[] = " + ";

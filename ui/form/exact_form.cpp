@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form/exact_form.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <system_error>
+
+#include "ui/form/readable_number.h"
+#include "ui/form/solution_texts.h"
+
+namespace velmira {
+namespace {
+
+// c · √r · π^(halfPi/2), with r free of the square factors that a bounded
+// search finds, so that 45 under a root comes out as 3√5.
+struct Exact {
+  mpq_class c;
+  mpq_class r = 1;
+  int halfPi = 0;
+};
+
+// Square factors are looked for among the primes below this, then the rest
+// is tried as a whole square: a bounded amount of work for any given.
+constexpr unsigned long kLargestTrialPrime = 997;
+
+// Takes the square factors out of n; returns what was taken (its root).
+mpz_class TakeSquares(mpz_class& n) {
+  mpz_class root = 1;
+  for (unsigned long p = 2; p <= kLargestTrialPrime && p * p <= n; p += (p == 2 ? 1 : 2)) {
+    const unsigned long square = p * p;
+    while (mpz_divisible_ui_p(n.get_mpz_t(), square) != 0) {
+      n /= square;
+      root *= p;
+    }
+  }
+  if (n > 1 && mpz_perfect_square_p(n.get_mpz_t()) != 0) {
+    root *= sqrt(n);
+    n = 1;
+  }
+  return root;
+}
+
+Exact Normalised(Exact x) {
+  x.c.canonicalize();
+  x.r.canonicalize();
+  mpz_class num = x.r.get_num();
+  mpz_class den = x.r.get_den();
+  const mpz_class out = TakeSquares(num);
+  const mpz_class under = TakeSquares(den);
+  x.r = mpq_class(num, den);
+  x.r.canonicalize();
+  x.c *= mpq_class(out, under);
+  x.c.canonicalize();
+  return x;
+}
+
+Exact operator*(const Exact& a, const Exact& b) {
+  return Normalised({a.c * b.c, a.r * b.r, a.halfPi + b.halfPi});
+}
+Exact operator/(const Exact& a, const Exact& b) {
+  return Normalised({a.c / b.c, a.r / b.r, a.halfPi - b.halfPi});
+}
+
+// Only of a value without a root and with a whole power of π.
+std::optional<Exact> Sqrt(const Exact& x) {
+  if (x.r != 1 || x.halfPi % 2 != 0) return std::nullopt;
+  return Normalised({1, x.c, x.halfPi / 2});
+}
+
+Exact Whole(long n) { return {mpq_class(n), 1, 0}; }
+
+// The decimal the user typed: the shortest digits that give the double back.
+Exact FromDouble(double value) {
+  std::array<char, 64> buffer;
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific);
+  const std::string_view text(
+      buffer.data(), ec == std::errc{} ? static_cast<std::size_t>(end - buffer.data()) : 0);
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  exponent);
+  exponent -= static_cast<int>(digits.size()) - 1;
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  const mpz_class n(digits, 10);
+  Exact x;
+  x.c = exponent >= 0 ? mpq_class(n * scale) : mpq_class(n, scale);
+  x.c.canonicalize();
+  return x;
+}
+
+Exact Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q, const Exact& pi,
+               bool& rooted) {
+  const auto& R = q[0];
+  const auto& H = q[1];
+  const auto& S = q[2];
+  const auto& V = q[3];
+  const Exact two = Whole(2);
+  switch (formula) {
+    case Formula::LateralFromRadiusHeight: return two * pi * R * H;
+    case Formula::VolumeFromRadiusHeight: return pi * R * R * H;
+    case Formula::HeightFromRadiusVolume: return V / (pi * R * R);
+    case Formula::RadiusFromHeightVolume: {
+      const auto root = Sqrt(V / (pi * H));
+      rooted = root.has_value();
+      return root.value_or(Exact{});
+    }
+    case Formula::RadiusFromHeightLateral: return S / (two * pi * H);
+    case Formula::HeightFromRadiusLateral: return S / (two * pi * R);
+    case Formula::RadiusFromLateralVolume: return two * V / S;
+  }
+  return {};
+}
+
+constexpr int kMostDigits = 17;  // as many as a given has
+
+// A whole number as the solution writes it; nothing if it has too many digits.
+std::optional<std::string> IntegerText(mpz_class n, const NumberFormat& format) {
+  std::string digits = n.get_str();
+  const int exponent = static_cast<int>(digits.size()) - 1;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (digits.size() > kMostDigits) return std::nullopt;
+  return DecimalText(digits, exponent, false, format);
+}
+
+// A positive rational whose denominator has no prime factors but 2 and 5, as a
+// decimal; `decimals` gets how many it has after the separator.
+std::optional<std::string> DecimalOf(const mpq_class& q, const NumberFormat& format,
+                                     int* decimals = nullptr) {
+  mpz_class rest = q.get_den();
+  const unsigned long twos =
+      mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
+  const unsigned long fives =
+      mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+  if (rest != 1) return std::nullopt;
+  const unsigned long k = std::max(twos, fives);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, k);
+  const mpz_class m = q.get_num() * scale / q.get_den();
+  std::string digits = m.get_str();
+  int exponent = static_cast<int>(digits.size()) - 1 - static_cast<int>(k);
+  int fraction = static_cast<int>(k);
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
+    --fraction;
+  }
+  if (digits.size() > kMostDigits) return std::nullopt;
+  if (decimals) *decimals = std::max(fraction, 0);
+  return DecimalText(digits, exponent, false, format);
+}
+
+// The numerator and denominator of a coefficient: one decimal where it ends,
+// else the two whole numbers.
+struct Fraction {
+  std::string numerator;
+  std::string denominator;  // empty for a decimal
+};
+
+std::optional<Fraction> FractionOf(const mpq_class& q, const NumberFormat& format) {
+  if (auto decimal = DecimalOf(q, format)) return Fraction{*decimal, {}};
+  auto numerator = IntegerText(q.get_num(), format);
+  auto denominator = IntegerText(q.get_den(), format);
+  if (!numerator || !denominator) return std::nullopt;
+  return Fraction{*numerator, *denominator};
+}
+
+std::string PiPower(int power) { return power == 1 ? kPiSymbol : kPiSymbol + Superscript(power); }
+
+// c · π^k · √(r · π^j), j the sign of an odd power of π: 30π, 0,75/π,
+// 4√(1,5π), √(1,5/π), 3√5, 1/(3π).
+std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format) {
+  const int j = x.halfPi % 2 == 0 ? 0 : (x.halfPi > 0 ? 1 : -1);
+  const int k = (x.halfPi - j) / 2;
+  std::string root;
+  if (x.r != 1 || j != 0) {
+    const auto radicand = FractionOf(x.r, format);
+    if (!radicand) return std::nullopt;
+    std::string top = x.r == 1 ? "" : radicand->numerator;
+    std::string bottom = radicand->denominator;
+    if (j > 0) top += kPiSymbol;
+    if (j < 0) bottom += kPiSymbol;
+    if (top.empty()) top = "1";
+    // p/(qπ): a denominator of two factors stands in parentheses.
+    const bool twoFactors = j < 0 && !radicand->denominator.empty();
+    const std::string inner =
+        bottom.empty() ? top : top + kFractionBar + (twoFactors ? "(" + bottom + ")" : bottom);
+    const bool bare = inner.find_first_not_of("0123456789") == std::string::npos;
+    root = kRoot + (bare ? inner : "(" + inner + ")");
+  }
+  const auto coefficient = FractionOf(x.c, format);
+  if (!coefficient) return std::nullopt;
+  std::string top = coefficient->numerator == "1" && (k > 0 || !root.empty())
+                        ? std::string()
+                        : coefficient->numerator;
+  if (k > 0) top += PiPower(k);
+  top += root;
+  std::string bottom = coefficient->denominator;
+  if (k < 0) bottom += PiPower(-k);
+  std::string text = top;
+  if (!bottom.empty()) {
+    const bool compound = !coefficient->denominator.empty() && k < 0;
+    text += kFractionBar + (compound ? "(" + bottom + ")" : bottom);
+  }
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  if (characters > kMaxExactLength) return std::nullopt;
+  return text;
+}
+
+double ToDouble(const Exact& x) {
+  return x.c.get_d() * std::sqrt(x.r.get_d()) * std::pow(std::numbers::pi, x.halfPi / 2.0);
+}
+
+std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact, 2>& given,
+                                   const Exact& pi, bool symbolic, const NumberFormat& format) {
+  const Variant& v = VariantOf(variant);
+  std::array<Exact, kQuantityCount> q;
+  q[static_cast<int>(v.given[0])] = given[0];
+  q[static_cast<int>(v.given[1])] = given[1];
+  std::array<RationalResult, 2> out;
+  bool known = true;
+  for (std::size_t i = 0; i < 2; ++i) {
+    bool rooted = true;
+    const Exact x = Evaluate(v.computed[i].formula, q, pi, rooted);
+    known = known && rooted;
+    q[static_cast<int>(v.computed[i].quantity)] = x;
+    if (!known) break;
+    out[i].value = ToDouble(x);
+    if (symbolic) {
+      out[i].text = ExactText(x, format).value_or("");
+    } else if (x.r == 1) {
+      out[i].text = DecimalOf(x.c, format).value_or("");
+    }
+    int decimals = 0;
+    out[i].decimal =
+        x.r == 1 && x.halfPi == 0 && DecimalOf(x.c, format, &decimals) && decimals <= 3;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<RationalSolution> SolveInRationals(VariantIndex variant, double first, double second,
+                                                 const NumberFormat& format) {
+  if (!IsVariant(variant) || !(first > 0) || !(second > 0) || !std::isfinite(first) ||
+      !std::isfinite(second)) {
+    return std::nullopt;
+  }
+  const std::array<Exact, 2> given = {FromDouble(first), FromDouble(second)};
+  RationalSolution out;
+  out.withPi = Work(variant, given, Exact{1, 1, 2}, true, format);
+  out.withPi314 = Work(variant, given, Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0},
+                       false, format);
+  return out;
+}
+
+}  // namespace velmira

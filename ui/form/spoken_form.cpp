@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form/spoken_form.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ui/form/length_unit.h"
+
+namespace velmira {
+namespace {
+
+struct Word {
+  std::string_view symbol;
+  std::string_view spoken;
+  bool factor;  // a letter or a closing bracket: next to another, they multiply
+};
+
+// Longest symbols first where one begins another.
+constexpr Word kWords[] = {
+    {"R", "радиус", true},
+    {"H", "височина", true},
+    {"S", "околна повърхнина", true},
+    {"V", "обем", true},
+    {"π", "пи", true},
+    {"√", "корен квадратен от", false},
+    {"²", "на квадрат", true},
+    {"³", "на куб", true},
+    {"(", "отваря скоба", false},
+    {")", "затваря скоба", true},
+    {"≈", "приблизително равно на", false},
+    {"=", "равно на", false},
+    {"·", "по", false},
+    {":", "делено на", false},
+    {"/", "делено на", false},
+    {"+", "плюс", false},
+    {"⁻", "на степен минус", false},
+};
+
+constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴",
+                                                   "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+struct UnitWords {
+  LengthUnit unit;
+  std::string_view plain;  // "сантиметра"
+};
+constexpr UnitWords kUnitWords[] = {
+    {LengthUnit::Millimetre, "милиметра"},
+    {LengthUnit::Centimetre, "сантиметра"},
+    {LengthUnit::Decimetre, "дециметра"},
+    {LengthUnit::Metre, "метра"},
+};
+
+// "см²" and the like, with any trailing punctuation; empty if no unit.
+std::string Unit(std::string_view word) {
+  std::string_view punctuation;
+  while (!word.empty() && (word.back() == ',' || word.back() == '.')) {
+    punctuation = std::string_view(word.data() + word.size() - 1, punctuation.size() + 1);
+    word.remove_suffix(1);
+  }
+  std::string_view power;
+  if (word.ends_with(kSquared)) power = "квадратни ";
+  if (word.ends_with(kCubed)) power = "кубични ";
+  if (!power.empty()) word.remove_suffix(std::string_view(kSquared).size());
+  for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
+    if (word != symbol.cyrillic) continue;
+    for (const UnitWords& words : kUnitWords) {
+      if (words.unit == symbol.unit) {
+        return std::string(power) + std::string(words.plain) + std::string(punctuation);
+      }
+    }
+  }
+  return {};
+}
+
+bool HasCyrillic(std::string_view word) {
+  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3.
+  for (const char c : word) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0xD0 && b <= 0xD3) return true;
+  }
+  return false;
+}
+
+void Append(std::string& out, std::string_view text) {
+  if (!out.empty() && out.back() != ' ') out += ' ';
+  out += text;
+}
+
+// A run of symbols, digits and operators: every symbol in words.
+void SpeakMath(std::string& out, std::string_view word) {
+  bool lastFactor = false;
+  bool inExponent = false;
+  bool inNumber = false;
+  for (std::size_t i = 0; i < word.size();) {
+    bool matched = false;
+    for (std::size_t d = 0; d < std::size(kSuperscriptDigits) && !matched; ++d) {
+      // Otherwise digits of an exponent (10⁻⁴, 10²⁰).
+      if (!word.substr(i).starts_with(kSuperscriptDigits[d])) continue;
+      // ² and ³ ending a term are a square and a cube.
+      const bool last =
+          !std::any_of(std::begin(kSuperscriptDigits), std::end(kSuperscriptDigits),
+                       [&](std::string_view digit) {
+                         return word.substr(i + kSuperscriptDigits[d].size()).starts_with(digit);
+                       });
+      if (!inExponent && last && (d == 2 || d == 3)) break;
+      if (!inExponent) Append(out, "на степен");
+      if (!inExponent) out += ' ';
+      out += static_cast<char>('0' + d);
+      inExponent = true;
+      inNumber = false;
+      i += kSuperscriptDigits[d].size();
+      matched = true;
+    }
+    if (matched) continue;
+    for (const Word& w : kWords) {
+      if (!word.substr(i).starts_with(w.symbol)) continue;
+      if (w.symbol == "⁻") {
+        Append(out, w.spoken);
+        out += ' ';
+        inExponent = true;
+      } else {
+        if (lastFactor && w.factor && w.symbol != "²" && w.symbol != "³" && w.symbol != ")") {
+          Append(out, "по");
+        }
+        if (lastFactor && (w.symbol == "√" || w.symbol == "(")) Append(out, "по");
+        Append(out, w.spoken);
+        inExponent = false;
+      }
+      lastFactor = w.factor;
+      inNumber = false;
+      i += w.symbol.size();
+      matched = true;
+      break;
+    }
+    if (matched) continue;
+    // A digit, a decimal separator or anything else stays as it is.
+    const char c = word[i++];
+    const bool numeric = (c >= '0' && c <= '9') || c == ',' || c == '.';
+    const bool punctuation = c == ',' || c == '.';
+    if (!(numeric && inNumber) && !punctuation && !out.empty() && out.back() != ' ') out += ' ';
+    out += c;
+    inNumber = numeric;
+    inExponent = false;
+    lastFactor = false;
+  }
+}
+
+}  // namespace
+
+std::string SpokenForm(std::string_view line) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    std::size_t end = line.find(' ', start);
+    if (end == std::string_view::npos) end = line.size();
+    const std::string_view word = line.substr(start, end - start);
+    if (!word.empty()) {
+      if (const std::string unit = Unit(word); !unit.empty()) {
+        Append(out, unit);
+      } else if (HasCyrillic(word)) {
+        Append(out, word);
+      } else if (word.size() > 1 && word.back() == ':') {
+        // "R = 0: ..." ends a phrase; a colon alone divides.
+        if (!out.empty()) out += ' ';
+        SpeakMath(out, word.substr(0, word.size() - 1));
+        out += ':';
+      } else {
+        if (!out.empty()) out += ' ';
+        SpeakMath(out, word);
+      }
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace velmira
