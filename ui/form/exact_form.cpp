@@ -122,15 +122,15 @@ Exact Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q, cons
   return {};
 }
 
-constexpr int kMostDigits = 17;  // as many as a given has
+// The most significant digits of a number in an exact form; a number with
+// more is no answer a pupil writes.
+constexpr std::size_t kMostDigits = kMaxFixedExponent + 1;
 
-// A whole number as the solution writes it; nothing if it has too many digits.
-std::optional<std::string> IntegerText(mpz_class n, const NumberFormat& format) {
-  std::string digits = n.get_str();
-  const int exponent = static_cast<int>(digits.size()) - 1;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+// A whole number of a fraction, written out; nothing if it is too long.
+std::optional<std::string> IntegerText(const mpz_class& n, const NumberFormat& format) {
+  const std::string digits = n.get_str();
   if (digits.size() > kMostDigits) return std::nullopt;
-  return DecimalText(digits, exponent, false, format);
+  return DecimalText(digits, static_cast<int>(digits.size()) - 1, false, format);
 }
 
 // A positive rational whose denominator has no prime factors but 2 and 5, as a
@@ -211,9 +211,24 @@ std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format)
     const bool compound = !coefficient->denominator.empty() && k < 0;
     text += kFractionBar + (compound ? "(" + bottom + ")" : bottom);
   }
+  return text;
+}
+
+std::size_t Characters(std::string_view text) {
   std::size_t characters = 0;
   for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  if (characters > kMaxExactLength) return std::nullopt;
+  return characters;
+}
+
+// The shorter of c·√r and √(c²r), the first where they are as long: 3√5,
+// but √(28,26/π) rather than 0,6√(78,5/π).
+std::optional<std::string> ShortestText(const Exact& x, const NumberFormat& format) {
+  auto text = ExactText(x, format);
+  if (x.r != 1 && x.c != 1 && x.halfPi >= -1 && x.halfPi <= 1) {
+    const auto inside = ExactText({1, x.c * x.c * x.r, x.halfPi}, format);
+    if (inside && (!text || Characters(*inside) < Characters(*text))) text = inside;
+  }
+  if (text && Characters(*text) > kMaxExactLength) return std::nullopt;
   return text;
 }
 
@@ -237,7 +252,7 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact,
     if (!known) break;
     out[i].value = ToDouble(x);
     if (symbolic) {
-      out[i].text = ExactText(x, format).value_or("");
+      out[i].text = ShortestText(x, format).value_or("");
     } else if (x.r == 1) {
       out[i].text = DecimalOf(x.c, format).value_or("");
     }

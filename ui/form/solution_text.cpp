@@ -179,7 +179,7 @@ std::vector<SolutionLine> WorkedSolutionLines(VariantIndex variant, double first
     result.cellText = FormatResult(value, format);
     const bool exact = RoundedToThreeDecimals(value) == value;
     result.pieces.front().text =
-        Symbol(quantity.quantity) + (exact ? kEquals : kAbout) + result.cellText;
+        Symbol(quantity.quantity) + (exact ? kEquals : kAbout) + ApproximateNumber(value, format);
     lines.push_back(std::move(result));
   }
   lines.push_back(Line(LineRole::Note, kRoundingNote));

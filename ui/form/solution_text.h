@@ -28,7 +28,7 @@ enum class LineRole {
   Given,    // a given quantity and its value
   Formula,  // a computed quantity's formula
   Step,     // "= ..." after putting in the givens and after each operation
-  Result,   // the quantity as its cell shows it
+  Result,   // the quantity with three decimals, as its cell shows it
   Note,
 };
 

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form/school_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/form/exact_form.h"
+#include "ui/form/readable_number.h"
+#include "ui/form/spoken_form.h"
+
+namespace velmira {
+namespace {
+
+const NumberFormat kBulgarian{",", " ", {3}};
+const NumberFormat kPeriod{};
+
+std::vector<std::string> Plain(const std::vector<SolutionLine>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) out.push_back(PlainText(line));
+  return out;
+}
+
+// The lines after a heading, up to the next one.
+std::vector<std::string> Section(const std::vector<SolutionLine>& lines,
+                                 const std::string& heading) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const auto& line : lines) {
+    if (line.role == LineRole::Heading) {
+      in = PlainText(line) == heading;
+    } else if (in) {
+      out.push_back(PlainText(line));
+    }
+  }
+  return out;
+}
+
+struct SchoolCase {
+  const char* name;
+  VariantIndex variant;
+  double first, second;
+  LengthUnit unit;
+  std::vector<std::string> given;     // "Дадено:" and "Търси се:"
+  std::vector<std::string> solution;  // after "Решение:"
+  std::vector<std::string> answer;    // after "Отговор:"
+  std::vector<std::string> pi314;     // after "С π ≈ 3,14:"
+};
+
+class SchoolSolutionTable : public testing::TestWithParam<SchoolCase> {};
+
+TEST_P(SchoolSolutionTable, WritesTheNotebookSolution) {
+  if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
+  const SchoolCase& c = GetParam();
+  const auto lines = SchoolSolutionLines(c.variant, c.first, c.second, c.unit, kBulgarian).lines;
+  const auto plain = Plain(lines);
+  ASSERT_GE(plain.size(), 3u);
+  EXPECT_EQ(plain[0], std::string("Вариант ") + std::to_string(c.variant + 1));
+  EXPECT_EQ(std::vector<std::string>(plain.begin() + 1, plain.begin() + 3), c.given);
+  EXPECT_EQ(Section(lines, "Решение:"), c.solution);
+  EXPECT_EQ(Section(lines, "Отговор:"), c.answer);
+  EXPECT_EQ(Section(lines, "С π ≈ 3,14:"), c.pi314);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixVariants, SchoolSolutionTable,
+    testing::Values(
+        SchoolCase{"Variant1InCentimetres",
+                   0,
+                   3,
+                   5,
+                   LengthUnit::Centimetre,
+                   {"Дадено: R = 3 см, H = 5 см", "Търси се: S, V"},
+                   {"S = 2πRH", "V = πR²H", "S = 2π · 3 · 5 = 30π см² ≈ 94,248 см²",
+                    "V = π · 3² · 5 = 45π см³ ≈ 141,372 см³"},
+                   {"S = 30π см² ≈ 94,248 см²", "V = 45π см³ ≈ 141,372 см³"},
+                   {"S = 2 · 3,14 · 3 · 5 = 94,2 см²", "V = 3,14 · 3² · 5 = 141,3 см³"}},
+        SchoolCase{"Variant2",
+                   1,
+                   1,
+                   10,
+                   LengthUnit::None,
+                   {"Дадено: R = 1, V = 10", "Търси се: H, S"},
+                   {"S = 2πRH", "V = πR²H", "От V = πR²H следва H = V : (πR²).",
+                    "H = 10 : (π · 1²) = 10/π ≈ 3,183", "S = 2π · 1 · (10/π) = 20"},
+                   {"H = 10/π ≈ 3,183", "S = 20"},
+                   {"H = 10 : (3,14 · 1²) ≈ 3,185", "S ≈ 2 · 3,14 · 1 · 3,185 ≈ 20"}},
+        SchoolCase{"Variant3TextbookDataInMillimetres",
+                   2,
+                   5,
+                   141.3,
+                   LengthUnit::Millimetre,
+                   {"Дадено: H = 5 мм, V = 141,3 мм³", "Търси се: R, S"},
+                   {"S = 2πRH", "V = πR²H", "От V = πR²H следва R² = V : (πH) и R = √(V : (πH)).",
+                    "R = √(141,3 : (π · 5)) = √(28,26/π) мм ≈ 2,999 мм",
+                    "S = 2π · √(28,26/π) · 5 = 6√(78,5π) мм² ≈ 94,224 мм²"},
+                   {"R = √(28,26/π) мм ≈ 2,999 мм", "S = 6√(78,5π) мм² ≈ 94,224 мм²"},
+                   {"R = √(141,3 : (3,14 · 5)) = 3 мм", "S = 2 · 3,14 · 3 · 5 = 94,2 мм²"}},
+        SchoolCase{"Variant4",
+                   3,
+                   2,
+                   3,
+                   LengthUnit::Metre,
+                   {"Дадено: H = 2 м, S = 3 м²", "Търси се: R, V"},
+                   {"S = 2πRH", "V = πR²H", "От S = 2πRH следва R = S : (2πH).",
+                    "R = 3 : (2π · 2) = 0,75/π м ≈ 0,239 м",
+                    "V = π · (0,75/π)² · 2 = 1,125/π м³ ≈ 0,358 м³"},
+                   {"R = 0,75/π м ≈ 0,239 м", "V = 1,125/π м³ ≈ 0,358 м³"},
+                   {"R = 3 : (2 · 3,14 · 2) ≈ 0,239 м", "V ≈ 3,14 · 0,239² · 2 ≈ 0,358 м³"}},
+        SchoolCase{"Variant5",
+                   4,
+                   2,
+                   3,
+                   LengthUnit::Decimetre,
+                   {"Дадено: R = 2 дм, S = 3 дм²", "Търси се: H, V"},
+                   {"S = 2πRH", "V = πR²H", "От S = 2πRH следва H = S : (2πR).",
+                    "H = 3 : (2π · 2) = 0,75/π дм ≈ 0,239 дм", "V = π · 2² · (0,75/π) = 3 дм³"},
+                   {"H = 0,75/π дм ≈ 0,239 дм", "V = 3 дм³"},
+                   {"H = 3 : (2 · 3,14 · 2) ≈ 0,239 дм", "V ≈ 3,14 · 2² · 0,239 ≈ 3 дм³"}},
+        SchoolCase{"Variant6TextbookData",
+                   5,
+                   94.2,
+                   141.3,
+                   LengthUnit::None,
+                   {"Дадено: S = 94,2, V = 141,3", "Търси се: R, H"},
+                   {"S = 2πRH", "V = πR²H", "От V : S = πR²H : (2πRH) = R : 2 следва R = 2V : S.",
+                    "R = 2 · 141,3 : 94,2 = 3", "От S = 2πRH следва H = S : (2πR).",
+                    "H = 94,2 : (2π · 3) = 15,7/π ≈ 4,997"},
+                   {"R = 3", "H = 15,7/π ≈ 4,997"},
+                   {"R = 2 · 141,3 : 94,2 = 3", "H = 94,2 : (2 · 3,14 · 3) = 5"}}),
+    [](const testing::TestParamInfo<SchoolCase>& info) { return std::string(info.param.name); });
+
+// Every number of a line: its digits, group and decimal separators between.
+std::size_t LongestNumber(const std::string& line) {
+  std::size_t longest = 0;
+  std::size_t digits = 0;
+  for (const char c : line) {
+    if (c >= '0' && c <= '9') {
+      longest = std::max(longest, ++digits);
+    } else if (c != ' ' && c != ',') {
+      digits = 0;
+    }
+  }
+  return longest;
+}
+
+TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
+  for (const double r : {1e100, 1e-100, 12345678901234567.0}) {
+    for (VariantIndex v : {0, 1, 4}) {
+      SCOPED_TRACE(testing::Message() << "variant " << v << ", " << r);
+      const auto solution = SchoolSolutionLines(v, r, 5, LengthUnit::None, kBulgarian);
+      for (const auto* lines : {&solution.lines, &solution.programSteps}) {
+        for (const auto& line : *lines)
+          EXPECT_LT(LongestNumber(PlainText(line)), 30u) << PlainText(line);
+      }
+    }
+  }
+  if (!kExactForms) return;
+  const auto lines = SchoolSolutionLines(0, 1e100, 5, LengthUnit::None, kBulgarian).lines;
+  EXPECT_EQ(Section(lines, "Отговор:"),
+            (std::vector<std::string>{"S = 1 · 10¹⁰¹π ≈ 3,142 · 10¹⁰¹",
+                                      "V = 5 · 10²⁰⁰π ≈ 1,571 · 10²⁰¹"}));
+}
+
+TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
+  if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
+  // H = 7/(0,015241578750190521π): its digits are no pupil's answer.
+  const auto lines = SchoolSolutionLines(1, 0.123456789, 7, LengthUnit::None, kBulgarian).lines;
+  const auto answer = Section(lines, "Отговор:");
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[0], "H ≈ 146,190");
+  for (const auto& line : Plain(lines)) EXPECT_LE(LongestNumber(line), 15u) << line;
+}
+
+TEST(SchoolSolution, WithoutExactFormsShowsTheApproximations) {
+  if (kExactForms) GTEST_SKIP() << "built with the exact answers";
+  const auto lines = SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian).lines;
+  EXPECT_EQ(Section(lines, "Отговор:"), (std::vector<std::string>{"S ≈ 94,248", "V ≈ 141,372"}));
+}
+
+struct NoCylinderCase {
+  const char* name;
+  VariantIndex variant;
+  double first, second;
+  std::vector<std::string> why;
+};
+
+class NoCylinderTable : public testing::TestWithParam<NoCylinderCase> {};
+
+TEST_P(NoCylinderTable, SaysWhyInsteadOfASolution) {
+  const auto& c = GetParam();
+  const auto solution =
+      SchoolSolutionLines(c.variant, c.first, c.second, LengthUnit::None, kPeriod);
+  const auto plain = Plain(solution.lines);
+  std::vector<std::string> why(plain.begin() + 3, plain.end());
+  auto expected = c.why;
+  expected.push_back("С тези дадени няма цилиндър.");
+  EXPECT_EQ(why, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Givens, NoCylinderTable,
+    testing::Values(
+        NoCylinderCase{
+            "ZeroRadius", 0, 0, 5, {"R = 0: радиусът на основата трябва да е по-голям от нула."}},
+        NoCylinderCase{
+            "NegativeVolume", 1, 2, -5, {"V = -5: обемът трябва да е по-голям от нула."}},
+        NoCylinderCase{"BothNotPositive",
+                       5,
+                       0,
+                       -1,
+                       {"S = 0: околната повърхнина трябва да е по-голяма от нула.",
+                        "V = -1: обемът трябва да е по-голям от нула."}},
+        NoCylinderCase{"ZeroDivisorOfTheSolver",
+                       1,
+                       0,
+                       10,
+                       {"R = 0: радиусът на основата трябва да е по-голям от нула."}},
+        NoCylinderCase{"Overflow",
+                       0,
+                       1e200,
+                       1e200,
+                       {"Дадените са твърде големи: резултатът излиза извън числата, с които "
+                        "програмата смята."}},
+        NoCylinderCase{"Underflow",
+                       1,
+                       1e-200,
+                       1,
+                       {"Дадените са твърде малки: междинен резултат става нула и не може да се "
+                        "дели на него."}}),
+    [](const testing::TestParamInfo<NoCylinderCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(SchoolSolution, KeepsTheProgramsOwnSteps) {
+  const auto solution = SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian);
+  EXPECT_EQ(Plain(solution.programSteps), Plain(WorkedSolutionLines(1, 1, 10, kBulgarian)));
+  // A negative given makes no cylinder, yet the grid shows what the program got.
+  EXPECT_FALSE(SchoolSolutionLines(0, -1, 2, LengthUnit::None, kPeriod).programSteps.empty());
+  EXPECT_TRUE(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kPeriod).programSteps.empty());
+}
+
+TEST(UnitSuffix, GivesLengthsTheUnitAreasItsSquareVolumesItsCube) {
+  EXPECT_EQ(UnitSuffix(Quantity::R, LengthUnit::Centimetre), " см");
+  EXPECT_EQ(UnitSuffix(Quantity::H, LengthUnit::Metre), " м");
+  EXPECT_EQ(UnitSuffix(Quantity::S, LengthUnit::Millimetre), " мм²");
+  EXPECT_EQ(UnitSuffix(Quantity::V, LengthUnit::Decimetre), " дм³");
+  EXPECT_EQ(UnitSuffix(Quantity::V, LengthUnit::None), "");
+}
+
+struct SpokenCase {
+  const char* written;
+  const char* spoken;
+};
+const SpokenCase kSpoken[] = {
+    {"S = 2πRH", "околна повърхнина равно на 2 пи по радиус по височина"},
+    {"V = πR²H", "обем равно на пи по радиус на квадрат по височина"},
+    {"R = √(1,5/π) ≈ 0,691",
+     "радиус равно на корен квадратен от отваря скоба 1,5 делено на пи затваря скоба "
+     "приблизително равно на 0,691"},
+    {"V = 3,14 · 3² · 5 = 141,3 см³",
+     "обем равно на 3,14 по 3 на квадрат по 5 равно на 141,3 кубични сантиметра"},
+    {"S ≈ 1,571 · 10²⁰¹ м²",
+     "околна повърхнина приблизително равно на 1,571 по 10 на степен 201 "
+     "квадратни метра"},
+    {"R = 9,5 · 10⁻⁴", "радиус равно на 9,5 по 10 на степен минус 4"},
+    {"Дадено: R = 3 мм, H = 5 мм",
+     "Дадено: радиус равно на 3 милиметра, височина равно на 5 милиметра"},
+    {"V = π · (0,75/π)² · 2",
+     "обем равно на пи по отваря скоба 0,75 делено на пи затваря скоба на квадрат по 2"},
+};
+
+TEST(SpokenForm, SaysEverySymbolInWords) {
+  for (const auto& c : kSpoken) EXPECT_EQ(SpokenForm(c.written), c.spoken) << c.written;
+}
+
+TEST(SpokenForm, IsWhatEachFormulaLineCarries) {
+  const auto lines = SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian).lines;
+  for (const auto& line : lines) {
+    if (line.role == LineRole::Formula || line.role == LineRole::Result) {
+      EXPECT_EQ(line.spoken, SpokenForm(PlainText(line)));
+      EXPECT_FALSE(line.spoken.empty()) << PlainText(line);
+    }
+  }
+}
+
+struct ApproximateCase {
+  double value;
+  const char* text;
+};
+const ApproximateCase kApproximate[] = {
+    {94.24777960769379, "94,248"},
+    {20, "20,000"},
+    {6.283185307179586e100, "6,283 · 10¹⁰⁰"},
+    {0.00095, "9,500 · 10⁻⁴"},
+    {0.001, "0,001"},
+    {999999999999999.0, "999 999 999 999 999,000"},
+    {1e15, "1,000 · 10¹⁵"},
+};
+
+TEST(ApproximateNumber, WritesThreeDecimalsAndPowersOfTenOutsideTheRange) {
+  for (const auto& c : kApproximate)
+    EXPECT_EQ(ApproximateNumber(c.value, kBulgarian), c.text) << c.text;
+}
+
+}  // namespace
+}  // namespace velmira
