@@ -7,25 +7,29 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QTimer>
 #include <vector>
 
-#include "tests/support/poller.h"
-#include "tests/support/row_name.h"
+#include "ui/form/exact_form.h"
+#include "ui/form/school_solution.h"
 #include "ui/form/solution_text.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
 namespace {
-
-using test::PrintTo;
 
 const NumberFormat kBulgarian{",", " ", {3}};
 
@@ -34,6 +38,8 @@ QString Joined(const std::vector<SolutionLine>& lines) {
   for (const auto& line : lines) plain << QString::fromStdString(PlainText(line));
   return plain.join(QLatin1Char('\n'));
 }
+
+QString Joined(const SchoolSolution& solution) { return Joined(solution.lines); }
 
 class SolutionWindowTest : public ::testing::Test {
  protected:
@@ -67,7 +73,16 @@ class SolutionWindowTest : public ::testing::Test {
   }
 
   SolutionWindow* Window() { return form.findChild<SolutionWindow*>(); }
-  QString Shown() { return Window()->solutionText()->toPlainText(); }
+  // The lines in view, as the eye reads them.
+  QString Shown() {
+    QStringList lines;
+    QListWidget* list = Window()->lines();
+    for (int row = 0; row < list->count(); ++row) {
+      if (!list->item(row)->isHidden()) lines << list->item(row)->text().replace(QChar::Nbsp, u' ');
+    }
+    return lines.join(QLatin1Char('\n'));
+  }
+  QStringList ShownLines() { return Shown().split(QLatin1Char('\n')); }
 
   MainForm form{kBulgarian};
 };
@@ -80,44 +95,76 @@ struct PlaceCase {
   QRect place;
 };
 
-// A 461 × 344 main window; the solution asks for 760 × 540 and needs 600 × 350.
+// A 461 × 344 main window; the solution asks for 800 × 560 and needs 300 × 350.
 const PlaceCase kPlaceCases[] = {
     {"room on the right",
-     {760, 540},
+     {800, 560},
      {100, 100, 461, 344},
      {0, 0, 1920, 1080},
-     {561, 100, 760, 540}},
+     {561, 100, 800, 560}},
     {"room on the left only",
-     {760, 540},
-     {1000, 100, 461, 344},
+     {800, 560},
+     {1100, 100, 461, 344},
      {0, 0, 1920, 1080},
-     {240, 100, 760, 540}},
+     {300, 100, 800, 560}},
     {"kept on the screen's height",
-     {760, 540},
+     {800, 560},
      {100, 700, 461, 344},
      {0, 0, 1920, 1080},
-     {561, 540, 760, 540}},
-    {"no room beside: over the middle",
-     {760, 540},
-     {400, 300, 461, 344},
+     {561, 520, 800, 560}},
+    {"below, where no side has room",
+     {800, 560},
+     {400, 0, 461, 344},
      {0, 0, 1280, 1024},
-     {251, 202, 760, 540}},
-    {"a screen smaller than the window (200 % on 1280 × 1024)",
-     {760, 540},
-     {0, 0, 461, 344},
+     {400, 344, 800, 560}},
+    {"above, where no side and not below",
+     {800, 560},
+     {400, 680, 461, 344},
+     {0, 0, 1280, 1024},
+     {400, 120, 800, 560}},
+    {"1280 × 1024, centred: narrower and taller on the right",
+     {800, 560},
+     {409, 340, 461, 344},
+     {0, 0, 1280, 1024},
+     {870, 0, 410, 1024}},
+    {"the wider side", {800, 560}, {500, 340, 461, 344}, {0, 0, 1280, 1024}, {0, 0, 500, 1024}},
+    {"on a second screen",
+     {800, 560},
+     {2329, 340, 461, 344},
+     {1920, 0, 1280, 1024},
+     {2790, 0, 410, 1024}},
+    {"too small for any of it (200 % on 1280 × 1024): over the middle",
+     {800, 560},
+     {90, 80, 461, 344},
      {0, 0, 640, 490},
      {0, 0, 640, 490}},
-    {"never below the minimum", {760, 540}, {0, 0, 461, 344}, {0, 0, 500, 300}, {0, 0, 600, 350}},
 };
 
-class SolutionPlaceOf : public testing::TestWithParam<PlaceCase> {};
-
-TEST_P(SolutionPlaceOf, OpensBesideTheGridAndWithinTheScreen) {
-  const PlaceCase& c = GetParam();
-  EXPECT_EQ(SolutionPlace(c.wanted, {600, 350}, c.mainFrame, c.available), c.place);
+TEST(SolutionPlace, OpensBesideTheGridAndWithinTheScreen) {
+  for (const auto& c : kPlaceCases) {
+    SCOPED_TRACE(c.tag);
+    const QRect place = SolutionPlace(c.wanted, {300, 350}, c.mainFrame, c.available);
+    EXPECT_EQ(place, c.place);
+    if (c.available.width() > 640) {
+      EXPECT_FALSE(place.intersects(c.mainFrame));
+      EXPECT_TRUE(c.available.contains(place));
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SolutionPlaceOf, testing::ValuesIn(kPlaceCases), test::ByTag());
+// The window as it is made: at 1280 × 1024 its narrow form fits beside a
+// centred main window, frames and all.
+TEST(SolutionPlace, TheRealWindowFitsBesideTheGridAt1280x1024) {
+  SolutionWindow window;
+  const QSize minimum = window.minimumSize();
+  const QSize frame(2 * 4, 30);  // a usual window frame
+  const QRect available = QRect(0, 0, 1280, 1024).adjusted(0, 0, -frame.width(), -frame.height());
+  const QRect main(QPoint((1280 - 461 - frame.width()) / 2, 300), QSize(461, 344) + frame);
+  const QRect place = SolutionPlace(window.size(), minimum, main, available);
+  EXPECT_FALSE(place.intersects(main)) << minimum.width() << " × " << minimum.height() << " at "
+                                       << place.x() << ", " << place.width();
+  EXPECT_GE(place.width(), minimum.width());
+}
 
 TEST_F(SolutionWindowTest, IsNotMadeBeforeItIsFirstOpened) {
   EXPECT_EQ(Window(), nullptr);
@@ -125,21 +172,41 @@ TEST_F(SolutionWindowTest, IsNotMadeBeforeItIsFirstOpened) {
   EXPECT_EQ(Window(), nullptr);
 }
 
-TEST_F(SolutionWindowTest, F1ShowsTheWorkedSolutionOfTheRowJustComputed) {
+TEST_F(SolutionWindowTest, F1ShowsTheSchoolSolutionOfTheRowJustComputed) {
   CalculateVariant2("1", "10");
   form.text2(4)->setFocus();
   SolutionWindow* window = PressF1();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Решение"));
-  EXPECT_EQ(Shown(), Joined(WorkedSolutionLines(1, 1, 10, kBulgarian)));
-  const QStringList lines = Shown().split(QLatin1Char('\n'));
-  EXPECT_TRUE(lines.contains(QStringLiteral("H = V ÷ (π · R · R)")));
-  EXPECT_TRUE(lines.contains(QStringLiteral("= 10 ÷ (3,14159265358979 · 1 · 1)")));
-  // The result lines end in what the cells show.
-  EXPECT_TRUE(lines.contains(QStringLiteral("H ≈ ") + form.text2(5)->text()))
-      << form.text2(5)->text().toStdString();
-  EXPECT_TRUE(lines.contains(QStringLiteral("S = ") + form.text2(6)->text()));
+  const auto solution = SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian);
+  EXPECT_EQ(Shown(), Joined(solution) + QStringLiteral("\n▸ Как смята програмата"));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("От V = πR²H следва H = V : (πR²).")));
+  if (kExactForms) {
+    EXPECT_TRUE(ShownLines().contains(QStringLiteral("H = 10/π ≈ 3,183")));
+  }
+}
+
+TEST_F(SolutionWindowTest, KeepsTheProgramsStepsInASectionClosedByDefault) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  const QString steps = Joined(WorkedSolutionLines(1, 1, 10, kBulgarian));
+  EXPECT_FALSE(Shown().contains(steps));
+  EXPECT_FALSE(window->PlainText().contains(steps));
+  // Enter on the section's line opens it; the grid's digits are in it.
+  QListWidget* list = window->lines();
+  const auto header = list->findItems(QStringLiteral("▸ Как смята програмата"), Qt::MatchExactly);
+  ASSERT_EQ(header.size(), 1);
+  list->setCurrentItem(header.front());
+  Activate(window);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(window->StepsOpen());
+  EXPECT_TRUE(Shown().contains(QStringLiteral("▾ Как смята програмата\n") + steps));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("= 3,18309886183791")));
+  EXPECT_TRUE(window->PlainText().contains(steps));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(Shown().contains(steps));
 }
 
 TEST_F(SolutionWindowTest, SaysWhatToDoBeforeAnyCalculation) {
@@ -147,57 +214,135 @@ TEST_F(SolutionWindowTest, SaysWhatToDoBeforeAnyCalculation) {
   EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
 }
 
-TEST_F(SolutionWindowTest, SaysWhatToDoAfterAFault) {
+TEST_F(SolutionWindowTest, SaysWhyAfterAFault) {
   CalculateVariant2("1", "10");
   ASSERT_NE(PressF1(), nullptr);
   // The fault box is modal; answer it as a user would.
-  test::Poller closer([] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box != nullptr) box->accept();
-    return box != nullptr;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&closer] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      closer.stop();
+      box->accept();
+    }
   });
-  closer.Start();
+  closer.start(5);
   CalculateVariant2("0", "10");
-  EXPECT_FALSE(closer.IsPolling());
+  EXPECT_FALSE(closer.isActive());
   // The open window follows at once, and so does a fresh F1.
-  EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
+  const QString why = Joined(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kBulgarian));
+  EXPECT_EQ(Shown(), why);
+  EXPECT_TRUE(ShownLines().contains(
+      QStringLiteral("R = 0: радиусът на основата трябва да е по-голям от нула.")));
   PressF1();
-  EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
+  EXPECT_EQ(Shown(), why);
 }
 
 TEST_F(SolutionWindowTest, FollowsTheGridWhileOpen) {
   CalculateVariant2("1", "10");
   form.ShowSolution();
   CalculateVariant2("2", "30");
-  EXPECT_EQ(Shown(), Joined(WorkedSolutionLines(1, 2, 30, kBulgarian)));
+  EXPECT_TRUE(
+      Shown().startsWith(Joined(SchoolSolutionLines(1, 2, 30, LengthUnit::None, kBulgarian))));
   QTest::mouseClick(form.command1(1), Qt::LeftButton);
   EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
 }
 
-TEST_F(SolutionWindowTest, EscapeClosesIt) {
+TEST_F(SolutionWindowTest, OpensOnItsFirstLineAndEscapeClosesIt) {
+  CalculateVariant2("1", "10");
   SolutionWindow* window = PressF1();
   ASSERT_NE(window, nullptr);
   Activate(window);
-  ASSERT_EQ(QApplication::focusWidget(), window->solutionText());
+  ASSERT_EQ(QApplication::focusWidget(), window->lines());
+  EXPECT_EQ(window->lines()->currentRow(), 0);
+  // The arrow keys go line by line.
+  QTest::keyClick(window->lines(), Qt::Key_Down);
+  EXPECT_EQ(window->lines()->currentRow(), 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
-  // It opens again, the same window.
+  // It opens again, the same window, on its first line.
   EXPECT_EQ(PressF1(), window);
   EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->lines()->currentRow(), 0);
 }
 
-TEST_F(SolutionWindowTest, EveryLineIsTextForAScreenReader) {
+TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QComboBox* unit = window->unitChoice();
+  QStringList choices;
+  for (int i = 0; i < unit->count(); ++i) choices << unit->itemText(i);
+  EXPECT_EQ(choices, (QStringList{"без", "мм", "см", "дм", "м"}));
+  EXPECT_EQ(unit->currentIndex(), 0);
+  unit->setCurrentIndex(2);
+  emit unit->activated(2);
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 см, V = 10 см³")))
+      << Shown().toStdString();
+  // Kept for the next calculation, and after the window is closed.
+  Activate(window);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_FALSE(window->isVisible());
+  CalculateVariant2("2", "30");
+
+  PressF1();
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 см, V = 30 см³")))
+      << Shown().toStdString();
+  // A unit typed after a given is taken.
+  CalculateVariant2("2 мм", "30");
+  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("мм"));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 мм³")));
+}
+
+TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(window->copyButton(), Qt::LeftButton);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(copied, Joined(SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian)) + u'\n');
+  // The same lines, without the blanks that keep a formula together on screen.
+  EXPECT_FALSE(copied.contains(QChar::Nbsp));
+}
+
+TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("решение.pdf"));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  window->PrintTo(printer);
+  const QFileInfo pdf(path);
+  ASSERT_TRUE(pdf.exists());
+  // Text alone makes a few kilobytes; the drawing's image more.
+  EXPECT_GT(pdf.size(), 20000);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   CalculateVariant2("3", "37.699");
   SolutionWindow* window = PressF1();
   ASSERT_NE(window, nullptr);
-  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window->solutionText());
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Решение стъпка по стъпка"));
-  QAccessibleTextInterface* reading = text->textInterface();
-  ASSERT_NE(reading, nullptr);
-  QString read = reading->text(0, reading->characterCount());
-  read.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  EXPECT_EQ(read, Joined(WorkedSolutionLines(1, 3, 37.699, kBulgarian)));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lines());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Решение стъпка по стъпка"));
+  QStringList names;
+  for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(
+      names.contains(QStringLiteral("околна повърхнина равно на 2 пи по радиус по височина")))
+      << names.join(u'\n').toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral(
+      "От обем равно на пи по радиус на квадрат по височина следва височина равно на обем делено "
+      "на отваря скоба пи по радиус на квадрат затваря скоба.")));
+  for (const QString& name : names) {
+    EXPECT_FALSE(name.contains(u'π') || name.contains(u'²')) << name.toStdString();
+  }
 
   // The drawing says what it shows; the formulas beside it are text.
   auto* drawing = window->findChild<CylinderDrawing*>();
@@ -208,6 +353,24 @@ TEST_F(SolutionWindowTest, EveryLineIsTextForAScreenReader) {
   for (QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
   EXPECT_TRUE(labels.contains(QStringLiteral("S = 2πRH")));
   EXPECT_TRUE(labels.contains(QStringLiteral("V = πR²H")));
+}
+
+// ~ is a blank that keeps its neighbours on one line.
+struct WrapCase {
+  const char* line;
+  const char* wrapped;
+};
+const WrapCase kWraps[] = {
+    {"S = 2π · 3 · 5 = 30π см²", "S =~2π ·~3 ·~5 =~30π~см²"},
+    {"R = √(141,3 : (π · 5)) ≈ 2,999", "R =~√(141,3 :~(π ·~5)) ≈~2,999"},
+    {"S ≈ 1 234 567 + 2", "S ≈~1~234~567 +~2"},
+};
+
+TEST(SolutionLineWrap, BreaksOnlyBeforeAnOperator) {
+  for (const auto& c : kWraps) {
+    const QString got = WrappedAtOperators(QString::fromUtf8(c.line)).replace(QChar::Nbsp, u'~');
+    EXPECT_EQ(got.toStdString(), c.wrapped);
+  }
 }
 
 TEST(SolutionLineHtml, DrawsTheRootsBarOverWhatItCovers) {

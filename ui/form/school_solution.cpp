@@ -20,7 +20,7 @@ std::string Symbol(Quantity q) { return kQuantityNames[static_cast<int>(q)]; }
 SolutionLine Line(LineRole role, std::string text) {
   SolutionLine line;
   line.role = role;
-  line.spoken = role == LineRole::Heading ? std::string() : SpokenForm(text);
+  line.spoken = SpokenForm(text);
   if (line.spoken == text) line.spoken.clear();
   line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
   return line;

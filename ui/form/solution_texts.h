@@ -15,6 +15,9 @@ inline constexpr char kPrintSolution[] = "Печат…";
 inline constexpr char kUnitChoice[] = "Мерна единица:";
 inline constexpr char kNoUnit[] = "без";
 inline constexpr char kProgramSteps[] = "Как смята програмата";
+// What a screen reader says of that section's state.
+inline constexpr char kSectionClosed[] = "затворен раздел, Enter го отваря";
+inline constexpr char kSectionOpen[] = "отворен раздел, Enter го затваря";
 
 // The solution as a pupil writes it in the notebook.
 inline constexpr char kGivenLine[] = "Дадено: ";

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "ui/form/given_reading.h"
+#include "ui/form/school_solution.h"
 #include "ui/form/solution_text.h"
 #include "ui/form/texts.h"
 #include "ui/window/accessible_factory.h"
@@ -353,12 +354,16 @@ void MainForm::paintEvent(QPaintEvent*) {
 void MainForm::ShowSolution() {
   if (!m_solution) {
     m_solution = new SolutionWindow(this);
+    connect(m_solution, &SolutionWindow::unitChosen, this, [this](LengthUnit unit) {
+      m_solutionUnit = unit;
+      RefreshSolution();
+    });
     // Room for the window's frame too, as large as the main window's.
     const QSize frame = frameGeometry().size() - size();
     const QRect available =
         screen()->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
-    const QRect place = SolutionPlace(m_solution->size(), m_solution->minimumSizeHint(),
-                                      frameGeometry(), available);
+    const QRect place =
+        SolutionPlace(m_solution->size(), m_solution->minimumSize(), frameGeometry(), available);
     m_solution->resize(place.size());
     // Wayland places windows itself; elsewhere it opens beside the grid.
     m_solution->move(place.topLeft());
@@ -372,10 +377,14 @@ void MainForm::ShowSolution() {
 void MainForm::RefreshSolution() {
   // An open solution follows the grid: a new result, or what to do instead.
   if (!m_solution || !m_solution->isVisible()) return;
-  const auto& last = m_logic.LastCalculation();
-  m_solution->ShowLines(
-      last ? WorkedSolutionLines(last->variant, last->first, last->second, m_logic.Format())
-           : NoSolutionLines());
+  const auto& attempt = m_logic.LastAttempt();
+  m_solution->SetUnit(m_solutionUnit);
+  if (attempt) {
+    m_solution->ShowSolution(SchoolSolutionLines(attempt->variant, attempt->first, attempt->second,
+                                                 m_solutionUnit, m_logic.Format()));
+  } else {
+    m_solution->ShowLines(NoSolutionLines());
+  }
 }
 
 void MainForm::Option1Click(int index) {
@@ -392,6 +401,10 @@ void MainForm::Option1Click(int index) {
 void MainForm::Command1Click(int index) {
   if (Reporting()) return;
   m_logic.OnCommandClick(index);
+  // A unit typed after a given is the solution's from now on.
+  if (const auto& attempt = m_logic.LastAttempt(); attempt && attempt->unit != LengthUnit::None) {
+    m_solutionUnit = attempt->unit;
+  }
   RefreshSolution();
   if (index == static_cast<int>(Command::Calculate) || index == static_cast<int>(Command::Clear)) {
     TellResults();

@@ -105,6 +105,8 @@ class MainForm : public QWidget, public FormView {
   std::array<QString, kCellCount> m_notes;  // empty for a cell without a note
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
+  // The solution's unit, kept while the program runs.
+  LengthUnit m_solutionUnit = LengthUnit::None;
 
   FormLogic m_logic;
 };

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/solution_window.h"
 
+#include <QApplication>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
-#include <QVBoxLayout>
+#include <QTextDocument>
 #include <algorithm>
-#include <utility>
+#include <array>
 
 #include "ui/form/solution_texts.h"
-#include "ui/form/texts.h"
+#include "ui/form/spoken_form.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
 #include "ui/window/window_font.h"
@@ -24,16 +33,57 @@ QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Narrower than this, the drawing goes below the lines.
+constexpr int kTwoColumnsWidth = 620;
+constexpr int kNarrowDrawingHeight = 150;
+constexpr QSize kNarrowMinimum(360, 420);
+
+// The choices of unit, in the order of the list.
+constexpr std::array<LengthUnit, kLengthUnitCount> kUnitOrder = {
+    LengthUnit::None, LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Decimetre,
+    LengthUnit::Metre};
+
+bool IsFormula(LineRole role) {
+  return role == LineRole::Formula || role == LineRole::Step || role == LineRole::Result;
+}
+
+QString ItemText(const SolutionLine& line) {
+  const QString text = Utf8(PlainText(line));
+  return IsFormula(line.role) ? WrappedAtOperators(text) : text;
+}
+
+QListWidgetItem* AddLine(QListWidget* list, const SolutionLine& line) {
+  auto* item = new QListWidgetItem(ItemText(line), list);
+  // The program's steps come without words; they are said as the rest.
+  const std::string spoken = line.spoken.empty() ? SpokenForm(PlainText(line)) : line.spoken;
+  item->setData(Qt::AccessibleTextRole, Utf8(spoken));
+  if (line.role == LineRole::Heading) {
+    QFont bold = list->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
+  return item;
+}
+
 QString ParagraphStyle(LineRole role) {
   switch (role) {
-    case LineRole::Heading: return QStringLiteral("font-weight:bold; margin:12px 0 4px 0;");
-    case LineRole::Given: return QStringLiteral("margin:0 0 0 16px;");
-    case LineRole::Formula: return QStringLiteral("margin:2px 0 0 16px;");
-    case LineRole::Step: return QStringLiteral("margin:0 0 0 40px;");
-    case LineRole::Result: return QStringLiteral("margin:2px 0 0 16px; font-weight:bold;");
-    case LineRole::Note: return QStringLiteral("margin:10px 0 0 0; font-style:italic;");
+    case LineRole::Heading: return QStringLiteral("font-weight:bold; margin:10px 0 2px 0;");
+    case LineRole::Given:
+    case LineRole::Formula:
+    case LineRole::Step: return QStringLiteral("margin:0 0 0 16px;");
+    case LineRole::Result: return QStringLiteral("margin:0 0 0 16px; font-weight:bold;");
+    case LineRole::Note: return QStringLiteral("margin:4px 0 0 0;");
   }
   return {};
+}
+
+QString Html(const std::vector<SolutionLine>& lines) {
+  QString html;
+  for (const SolutionLine& line : lines) {
+    html += QStringLiteral("<p style=\"") + ParagraphStyle(line.role) + QStringLiteral("\">") +
+            LineHtml(line) + QStringLiteral("</p>");
+  }
+  return html;
 }
 
 }  // namespace
@@ -54,36 +104,72 @@ QString LineHtml(const SolutionLine& line) {
   return html;
 }
 
+QString WrappedAtOperators(const QString& line) {
+  static const QString kOperators = QStringLiteral("=≈·:+");
+  QString out = line;
+  for (qsizetype i = 0; i < out.size(); ++i) {
+    if (out[i] != QLatin1Char(' ')) continue;
+    const bool beforeOperator = i + 1 < out.size() && kOperators.contains(out[i + 1]);
+    if (!beforeOperator) out[i] = QChar::Nbsp;
+  }
+  return out;
+}
+
 SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Utf8(kSolutionTitle));
   setFont(WindowFont());
+  setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
-  // A read-only text box, not a browser, which a screen reader takes for a
-  // label and would not read from its first line.
-  m_text = new QTextEdit(this);
-  m_text->setReadOnly(true);
-  m_text->setAccessibleName(Utf8(kSolutionTextName));
-  // A keyboard user moves through the lines with a cursor and can select them.
-  m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  m_text->setTabChangesFocus(true);
-  m_text->setMinimumWidth(420);
+  m_unit = new QComboBox(this);
+  m_unit->addItem(Utf8(kNoUnit));
+  for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.cyrillic));
+  auto* unitLabel = new QLabel(Utf8(kUnitChoice), this);
+  unitLabel->setBuddy(m_unit);
+  m_unit->setAccessibleName(Utf8(kUnitChoice).remove(QLatin1Char(':')));
+  connect(m_unit, &QComboBox::activated, this,
+          [this](int index) { emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index))); });
+
+  m_copy = new QPushButton(Utf8(kCopySolution), this);
+  m_copy->setAutoDefault(false);
+  connect(m_copy, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(PlainText()); });
+  m_print = new QPushButton(Utf8(kPrintSolution), this);
+  m_print->setAutoDefault(false);
+  connect(m_print, &QPushButton::clicked, this, &SolutionWindow::Print);
+
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(unitLabel);
+  tools->addWidget(m_unit);
+  tools->addStretch(1);
+
+  m_lines = new QListWidget(this);
+  m_lines->setAccessibleName(Utf8(kSolutionTextName));
+  m_lines->setWordWrap(true);
+  m_lines->setUniformItemSizes(false);
+  m_lines->setResizeMode(QListView::Adjust);
+  m_lines->setTextElideMode(Qt::ElideNone);
+  m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_lines->setSpacing(1);
+  m_lines->setMinimumWidth(280);
+  // A click or Enter opens and closes the program's steps.
+  connect(m_lines, &QListWidget::itemClicked, this, &SolutionWindow::ToggleSteps);
+  m_lines->installEventFilter(this);
 
   auto* drawing = new CylinderDrawing(this);
-
   QFont formulaFont = font();
   formulaFont.setPointSize(kFontPoints + 4);
   formulaFont.setBold(true);
-  QVBoxLayout* side = new QVBoxLayout;
+  m_side = new QWidget(this);
+  auto* side = new QVBoxLayout(m_side);
+  side->setContentsMargins(0, 0, 0, 0);
   side->addWidget(drawing, 1);
-  const std::pair<const char*, Formula> formulas[] = {
-      {kLateralFormula, Formula::LateralFromRadiusHeight},
-      {kVolumeFormula, Formula::VolumeFromRadiusHeight}};
-  for (const auto& [formula, words] : formulas) {
-    auto* label = new QLabel(Utf8(formula), this);
+  for (const char* formula : {kLateralFormula, kVolumeFormula}) {
+    auto* label = new QLabel(Utf8(formula), m_side);
     label->setFont(formulaFont);
     label->setAlignment(Qt::AlignCenter);
-    // Said in words: a screen reader reads symbols out one by one.
-    label->setAccessibleName(Utf8(FormulaWords(words)));
+    label->setAccessibleName(label->text());
     side->addWidget(label);
   }
   QString legend;
@@ -91,7 +177,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
     if (!legend.isEmpty()) legend += QLatin1Char('\n');
     legend += Utf8(line);
   }
-  auto* legendLabel = new QLabel(legend, this);
+  auto* legendLabel = new QLabel(legend, m_side);
   legendLabel->setAccessibleName(legend);
   side->addWidget(legendLabel);
 
@@ -101,44 +187,193 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   close->setAccessibleName(close->text());
   close->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
+  buttons->addButton(m_print, QDialogButtonBox::ActionRole);
 
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(m_text, 3);
-  columns->addLayout(side, 2);
+  auto* left = new QVBoxLayout;
+  left->addLayout(tools);
+  left->addWidget(m_lines, 1);
+  m_columns = new QBoxLayout(QBoxLayout::LeftToRight);
+  m_columns->addLayout(left, 3);
+  m_columns->addWidget(m_side, 2);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns, 1);
+  layout->addLayout(m_columns, 1);
   layout->addWidget(buttons);
 
-  resize(760, 540);
-  m_text->setFocus();
+  // Tab goes from the lines to the unit, the buttons and back.
+  setTabOrder(m_lines, m_unit);
+  setTabOrder(m_unit, m_copy);
+  setTabOrder(m_copy, m_print);
+  setTabOrder(m_print, close);
+
+  // Narrow, it holds the lines above the drawing; MainForm may open it so.
+  setMinimumSize(kNarrowMinimum);
+  resize(800, 560);
+  m_lines->setFocus();
+}
+
+LengthUnit SolutionWindow::Unit() const {
+  return kUnitOrder.at(static_cast<std::size_t>(std::max(m_unit->currentIndex(), 0)));
+}
+
+void SolutionWindow::SetUnit(LengthUnit unit) {
+  const auto found = std::find(kUnitOrder.begin(), kUnitOrder.end(), unit);
+  m_unit->setCurrentIndex(static_cast<int>(found - kUnitOrder.begin()));
+}
+
+void SolutionWindow::ShowSolution(const SchoolSolution& solution) {
+  m_solution = solution.lines;
+  m_steps = solution.programSteps;
+  m_unit->setEnabled(true);
+  Fill();
+}
+
+void SolutionWindow::ShowLines(const std::vector<SolutionLine>& lines) {
+  m_solution = lines;
+  m_steps.clear();
+  Fill();
+}
+
+void SolutionWindow::Fill() {
+  m_lines->clear();
+  m_stepsItem = nullptr;
+  for (const SolutionLine& line : m_solution) AddLine(m_lines, line);
+  if (!m_steps.empty()) {
+    m_stepsItem = new QListWidgetItem(m_lines);
+    QFont bold = m_lines->font();
+    bold.setBold(true);
+    m_stepsItem->setFont(bold);
+    for (const SolutionLine& line : m_steps) AddLine(m_lines, line);
+    ShowStepsState();
+  }
+  // A screen reader starts at the first line, as the eye does.
+  m_lines->setCurrentRow(0);
+}
+
+void SolutionWindow::ToggleSteps(QListWidgetItem* item) {
+  if (item == nullptr || item != m_stepsItem) return;
+  m_stepsOpen = !m_stepsOpen;
+  ShowStepsState();
+}
+
+void SolutionWindow::ShowStepsState() {
+  if (!m_stepsItem) return;
+  const QString title = Utf8(kProgramSteps);
+  // The arrow and the state, for the eye and for a screen reader.
+  m_stepsItem->setText((m_stepsOpen ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + title);
+  m_stepsItem->setData(Qt::AccessibleTextRole, title);
+  m_stepsItem->setData(Qt::AccessibleDescriptionRole,
+                       Utf8(m_stepsOpen ? kSectionOpen : kSectionClosed));
+  for (int row = m_lines->row(m_stepsItem) + 1; row < m_lines->count(); ++row) {
+    m_lines->item(row)->setHidden(!m_stepsOpen);
+  }
+}
+
+bool SolutionWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_lines && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        m_lines->currentItem() == m_stepsItem && m_stepsItem) {
+      ToggleSteps(m_stepsItem);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QString SolutionWindow::PlainText() const {
+  QStringList out;
+  for (const SolutionLine& line : m_solution) out << Utf8(velmira::PlainText(line));
+  if (m_stepsOpen && !m_steps.empty()) {
+    out << Utf8(kProgramSteps);
+    for (const SolutionLine& line : m_steps) out << Utf8(velmira::PlainText(line));
+  }
+  return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SolutionWindow::PrintTo(QPrinter& printer) const {
+  // The drawing as an image in the document, sharp at the printer's resolution.
+  auto* drawing = findChild<CylinderDrawing*>();
+  const int width = 2 * drawing->sizeHint().width();
+  QImage image(width, drawing->heightForWidth(width), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.scale(static_cast<double>(width) / drawing->width(),
+                  static_cast<double>(image.height()) / drawing->height());
+    drawing->render(&painter, {}, {}, QWidget::DrawChildren);
+  }
+  QTextDocument document;
+  document.setDefaultFont(font());
+  document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
+  QString html = QStringLiteral("<h2>") + Utf8(kSolutionTitle).toHtmlEscaped() +
+                 QStringLiteral("</h2><p><img src=\"drawing\" width=\"%1\"></p>").arg(width / 2);
+  html += Html(m_solution);
+  if (m_stepsOpen && !m_steps.empty()) {
+    html += QStringLiteral("<h3>") + Utf8(kProgramSteps).toHtmlEscaped() + QStringLiteral("</h3>") +
+            Html(m_steps);
+  }
+  document.setHtml(html);
+  document.print(&printer);
+}
+
+void SolutionWindow::Print() {
+  // Made only here: start-up and the window's opening pay nothing for printing.
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(Utf8(kPrintSolution).remove(QChar(0x2026)));
+  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const bool narrow = width() < kTwoColumnsWidth;
+  m_columns->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  m_side->setMaximumHeight(narrow ? kNarrowDrawingHeight : QWIDGETSIZE_MAX);
+}
+
+void SolutionWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  m_lines->setFocus();
 }
 
 QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available) {
   const QSize size = wanted.boundedTo(available.size()).expandedTo(minimum);
+  const int right = available.right() - mainFrame.right();
+  const int left = mainFrame.left() - available.left();
+  const int below = available.bottom() - mainFrame.bottom();
+  const int above = mainFrame.top() - available.top();
+  const auto top = [&](int y, int height) {
+    return std::clamp(y, available.top(),
+                      std::max(available.top(), available.bottom() + 1 - height));
+  };
+  const auto leftEdge = [&](int x, int width) {
+    return std::clamp(x, available.left(),
+                      std::max(available.left(), available.right() + 1 - width));
+  };
+  if (size.width() <= right)
+    return {QPoint(mainFrame.right() + 1, top(mainFrame.top(), size.height())), size};
+  if (size.width() <= left) {
+    return {QPoint(mainFrame.left() - size.width(), top(mainFrame.top(), size.height())), size};
+  }
+  if (size.height() <= below) {
+    return {QPoint(leftEdge(mainFrame.left(), size.width()), mainFrame.bottom() + 1), size};
+  }
+  if (size.height() <= above) {
+    return {QPoint(leftEdge(mainFrame.left(), size.width()), mainFrame.top() - size.height()),
+            size};
+  }
+  // Narrower and as tall as the screen, on the wider side; the lines scroll.
+  const int side = std::max(right, left);
+  if (side >= minimum.width()) {
+    const QSize narrow(side, std::max(available.height(), minimum.height()));
+    const int x = right >= left ? mainFrame.right() + 1 : available.left();
+    return {QPoint(x, available.top()), narrow};
+  }
   QRect place(QPoint(), size);
-  const int top = std::clamp(mainFrame.top(), available.top(),
-                             std::max(available.top(), available.bottom() + 1 - size.height()));
-  if (mainFrame.right() + 1 + size.width() <= available.right() + 1) {
-    place.moveTopLeft({mainFrame.right() + 1, top});
-  } else if (mainFrame.left() - size.width() >= available.left()) {
-    place.moveTopLeft({mainFrame.left() - size.width(), top});
-  } else {
-    place.moveCenter(mainFrame.center());
-    place.moveLeft(std::clamp(place.left(), available.left(),
-                              std::max(available.left(), available.right() + 1 - size.width())));
-    place.moveTop(std::clamp(place.top(), available.top(),
-                             std::max(available.top(), available.bottom() + 1 - size.height())));
-  }
+  place.moveCenter(mainFrame.center());
+  place.moveTopLeft({leftEdge(place.left(), size.width()), top(place.top(), size.height())});
   return place;
-}
-
-void SolutionWindow::ShowLines(const std::vector<SolutionLine>& lines) {
-  QString html;
-  for (const SolutionLine& line : lines) {
-    html += QStringLiteral("<p style=\"") + ParagraphStyle(line.role) + QStringLiteral("\">") +
-            LineHtml(line) + QStringLiteral("</p>");
-  }
-  m_text->setHtml(html);
 }
 
 }  // namespace velmira

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window "Решение": the worked solution of the last calculation beside a
-// drawing of the cylinder and its two base formulas. The main window makes it
-// on first use and fills it each time it is shown.
+// The window "Решение": the solution of the last calculation as a pupil
+// writes it, line by line, with the program's own steps in a section closed
+// by default, beside a drawing of the cylinder and its two base formulas.
+// The main window makes it on first use and fills it each time it is shown.
 
 #include <QDialog>
 #include <vector>
 
-#include "ui/form/solution_text.h"
+#include "ui/form/length_unit.h"
+#include "ui/form/school_solution.h"
 
-class QTextEdit;
+class QBoxLayout;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPrinter;
+class QPushButton;
 
 namespace velmira {
 
@@ -19,21 +26,62 @@ class SolutionWindow : public QDialog {
  public:
   explicit SolutionWindow(QWidget* parent = nullptr);
 
+  void ShowSolution(const SchoolSolution& solution);
+  // What to do, when there is no calculation to show.
   void ShowLines(const std::vector<SolutionLine>& lines);
 
-  QTextEdit* solutionText() const { return m_text; }
+  LengthUnit Unit() const;
+  void SetUnit(LengthUnit unit);  // without unitChosen
+
+  // The solution as it is shown, one line per line, as "Копирай решението"
+  // copies it; the program's steps only while their section is open.
+  QString PlainText() const;
+  // The solution and the drawing, on a printer the user chose or a PDF file.
+  void PrintTo(QPrinter& printer) const;
+
+  QListWidget* lines() const { return m_lines; }
+  QComboBox* unitChoice() const { return m_unit; }
+  QPushButton* copyButton() const { return m_copy; }
+  QPushButton* printButton() const { return m_print; }
+  bool StepsOpen() const { return m_stepsOpen; }
+
+ signals:
+  void unitChosen(LengthUnit unit);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  QTextEdit* m_text = nullptr;
+  void Fill();
+  void ToggleSteps(QListWidgetItem* item);
+  void ShowStepsState();
+  void Print();
+
+  QListWidget* m_lines = nullptr;
+  QComboBox* m_unit = nullptr;
+  QPushButton* m_copy = nullptr;
+  QPushButton* m_print = nullptr;
+  QBoxLayout* m_columns = nullptr;
+  QWidget* m_side = nullptr;
+  std::vector<SolutionLine> m_solution;
+  std::vector<SolutionLine> m_steps;
+  QListWidgetItem* m_stepsItem = nullptr;
+  bool m_stepsOpen = false;
 };
 
-// Where the window opens: its own size, made smaller where the screen has no
-// room for it (but not below its minimum), beside the main window where there
-// is room, so that the grid stays in view; otherwise over the main window's
-// middle. All in the screen's logical pixels.
+// Where the window opens, in the screen's logical pixels: its own size
+// beside the main window where there is room, else below or above it, else
+// narrower and as tall as the screen beside it, so that the grid stays in
+// view; only where even that is too narrow, over the main window's middle.
 QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available);
 
 // A line as rich text: the root's bar as an overline over what it covers.
 QString LineHtml(const SolutionLine& line);
+
+// A formula line as the window writes it: the blanks are no place to break
+// the line, but those before an operator, so that a continuation starts with it.
+QString WrappedAtOperators(const QString& line);
 
 }  // namespace velmira
