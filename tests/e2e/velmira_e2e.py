@@ -787,9 +787,9 @@ def open_solution(s):
 
 
 def solution_lines(s, window):
-    # Read-only rich text is static text to Qt's accessibility: a "label".
-    text = s.find(LABEL_ROLES + CELL_ROLES, SOLUTION_TEXT, root=window)
-    return s.text_of(text).split("\n")
+    """The lines of the solution as a screen reader says them, one list item each."""
+    lines = s.find(("list",), SOLUTION_TEXT, root=window)
+    return [lines.get_child_at_index(i).get_name() for i in range(lines.get_child_count())]
 
 
 def scenario_solution(s, form):
@@ -806,13 +806,35 @@ def scenario_solution(s, form):
 
     form.calculate(*CALCULATIONS[1])
     lines = solution_lines(s, open_solution(s))
-    for line in ("H = V ÷ (π · R · R)", "= 10 ÷ (3.14159265358979 · 1 · 1)",
-                 "= 3.18309886183791", "H ≈ 3.183", "S = 20.000"):
+    for line in ("Дадено: радиус равно на 1, обем равно на 10",
+                 "височина равно на 10 делено на пи приблизително равно на 3.183",
+                 "околна повърхнина равно на 20", "Как смята програмата"):
         if line not in lines:
             raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
     s.focus_window(s.x_window_of(SOLUTION_TITLE))
     s.key("Escape")
     s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+
+def scenario_solution_exact(s, form):
+    """X only, for real keys: "Решение" for Вариант 2 with R = 1, V = 10 opens
+    on its first line, says the exact answer H = 10/π in words, and
+    "Копирай решението" puts it in the solution's text on the clipboard."""
+    form.calculate(*CALCULATIONS[1])
+    window = open_solution(s)
+    s.wait_until("the focus on the solution's first line",
+                 lambda: (s.focused() is not None and s.focused().get_name() == "Вариант 2"), 10)
+    lines = solution_lines(s, window)
+    answer = lines.index("Отговор:") if "Отговор:" in lines else -1
+    expect("the answer in words", lines[answer + 1:answer + 3],
+           ["височина равно на 10 делено на пи приблизително равно на 3.183",
+            "околна повърхнина равно на 20"])
+    s.click(s.find(BUTTON_ROLES, "Копирай решението", root=window))
+    s.wait_until("the solution on the clipboard",
+                 lambda: "H = 10/π ≈ 3.183" in (s.clipboard() or "").split("\n"), 10)
+    copied = s.clipboard().split("\n")
+    expect("the copied answer", copied[copied.index("Отговор:") + 1:][:2],
+           ["H = 10/π ≈ 3.183", "S = 20"])
 
 
 def scenario_solution_picture(s, form, save_to):
@@ -849,6 +871,7 @@ SCENARIOS = {
     "fault_keys": (scenario_fault_keys, {}, X_ONLY, {}),
     "enter": (scenario_enter, {}, X_ONLY, {}),
     "solution": (scenario_solution, {}, X_ONLY, {}),
+    "solution_exact": (scenario_solution_exact, {}, X_ONLY, {}),
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     # Weston draws no window frames, so Qt draws its own into the same
@@ -866,7 +889,7 @@ TOOLS = {
     "wayland": ["weston", "weston-screenshooter", "convert"],
 }
 # Tools only some scenarios use.
-SCENARIO_TOOLS = {"copy": ["xclip"]}
+SCENARIO_TOOLS = {"copy": ["xclip"], "solution_exact": ["xclip"]}
 ARGS = None
 
 
