@@ -78,7 +78,11 @@ class SolutionWindowTest : public ::testing::Test {
     QStringList lines;
     QListWidget* list = Window()->lines();
     for (int row = 0; row < list->count(); ++row) {
-      if (!list->item(row)->isHidden()) lines << list->item(row)->text().replace(QChar::Nbsp, u' ');
+      if (list->item(row)->isHidden()) continue;
+      // Without the indent and the blanks that keep a formula together.
+      QString text = list->item(row)->text().replace(QChar::Nbsp, u' ');
+      if (text.startsWith(QChar(0x2003))) text.remove(0, 1);
+      lines << text;
     }
     return lines.join(QLatin1Char('\n'));
   }

@@ -36,7 +36,7 @@ QString Utf8(const std::string& text) {
 
 // Narrower than this, the drawing goes below the lines.
 constexpr int kTwoColumnsWidth = 620;
-constexpr int kNarrowDrawingHeight = 150;
+constexpr int kNarrowDrawingHeight = 300;
 constexpr QSize kNarrowMinimum(360, 420);
 
 // The choices of unit, in the order of the list.
@@ -54,7 +54,11 @@ QString ItemText(const SolutionLine& line) {
 }
 
 QListWidgetItem* AddLine(QListWidget* list, const SolutionLine& line) {
-  auto* item = new QListWidgetItem(ItemText(line), list);
+  // Under its heading, a line stands indented, as in a notebook.
+  const QString indent = line.role == LineRole::Heading || line.role == LineRole::Note
+                             ? QString()
+                             : QStringLiteral("\u2003");
+  auto* item = new QListWidgetItem(indent + ItemText(line), list);
   // The program's steps come without words; they are said as the rest.
   const std::string spoken = line.spoken.empty() ? SpokenForm(PlainText(line)) : line.spoken;
   item->setData(Qt::AccessibleTextRole, Utf8(spoken));
@@ -178,7 +182,8 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
     if (!legend.isEmpty()) legend += QLatin1Char('\n');
     legend += Utf8(line);
   }
-  auto* legendLabel = new QLabel(legend, m_side);
+  m_legend = new QLabel(legend, m_side);
+  QLabel* legendLabel = m_legend;
   legendLabel->setAccessibleName(legend);
   side->addWidget(legendLabel);
 
@@ -345,6 +350,8 @@ void SolutionWindow::resizeEvent(QResizeEvent* event) {
   const bool narrow = width() < kTwoColumnsWidth;
   m_columns->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   m_side->setMaximumHeight(narrow ? kNarrowDrawingHeight : QWIDGETSIZE_MAX);
+  // The drawing's own description says as much to a screen reader.
+  m_legend->setVisible(!narrow);
 }
 
 void SolutionWindow::showEvent(QShowEvent* event) {

@@ -13,6 +13,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPrinter;
@@ -65,6 +66,7 @@ class SolutionWindow : public QDialog {
   QPushButton* m_print = nullptr;
   QBoxLayout* m_columns = nullptr;
   QWidget* m_side = nullptr;
+  QLabel* m_legend = nullptr;
   std::vector<SolutionLine> m_solution;
   std::vector<SolutionLine> m_steps;
   QListWidgetItem* m_stepsItem = nullptr;
