@@ -8,8 +8,9 @@
 # qt6-l10n-tools: lrelease compiles the window's Bulgarian texts of Qt's own;
 # qt6-tools-dev: Qt's CMake function that runs it (qt_add_lrelease).
 # libxcb1-dev: the window reads the desktop's XSETTINGS over Qt's X connection.
-run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2
-     qt6-wayland)
+# libgmp-dev: GMP's big rationals, for the solutions' exact answers with π.
+run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp-dev qt6-qpa-plugins
+     fonts-liberation2 qt6-wayland)
 # The end-to-end scenarios run under Xvfb, bare and with openbox, and under
 # headless Weston with Qt's Wayland platform (xclip reads what the window
 # copied); the widget tests also lay the window out with DejaVu and URW fonts
@@ -32,8 +33,8 @@ bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-s
 # Building the Debian packages (what debian/control's Build-Depends names, and
 # dpkg-buildpackage's own), and checking them: lintian, hardening-check, a
 # clean Debian 12 made by debootstrap, and the window seen from here.
-package=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev dpkg-dev debhelper fakeroot
-         xz-utils)
+package=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp-dev dpkg-dev debhelper
+         fakeroot xz-utils)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
                xvfb xauth xdotool imagemagick desktop-file-utils appstream)
 measure=("${bench[@]}")
