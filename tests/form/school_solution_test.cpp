@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct SchoolCase {
   std::vector<std::string> answer;    // after "Отговор:"
   std::vector<std::string> pi314;     // after "С π ≈ 3,14:"
 };
+
+void PrintTo(const SchoolCase& c, std::ostream* os) { *os << c.name; }
 
 class SchoolSolutionTable : public testing::TestWithParam<SchoolCase> {};
 
@@ -186,6 +189,8 @@ struct NoCylinderCase {
   double first, second;
   std::vector<std::string> why;
 };
+
+void PrintTo(const NoCylinderCase& c, std::ostream* os) { *os << c.name; }
 
 class NoCylinderTable : public testing::TestWithParam<NoCylinderCase> {};
 
