@@ -829,6 +829,13 @@ def scenario_solution_exact(s, form):
     expect("the answer in words", lines[answer + 1:answer + 3],
            ["височина равно на 10 делено на пи приблизително равно на 3.183",
             "околна повърхнина равно на 20"])
+    # Each line is text too, as written, in Bulgarian.
+    box = s.find(("list",), SOLUTION_TEXT, root=window)
+    line = box.get_child_at_index(answer + 1)
+    expect("the answer line's text", s.text_of(line), "H = 10/π ≈ 3.183")
+    attributes = line.get_text_iface().get_text_attributes(0)
+    attributes = attributes[0] if isinstance(attributes, tuple) else attributes
+    expect("the answer line's language", dict(attributes).get("language"), "bg")
     s.click(s.find(BUTTON_ROLES, "Копирай решението", root=window))
     s.wait_until("the solution on the clipboard",
                  lambda: "H = 10/π ≈ 3.183" in (s.clipboard() or "").split("\n"), 10)

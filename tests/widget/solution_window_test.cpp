@@ -27,6 +27,7 @@
 #include "ui/form/solution_text.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/main_form.h"
+#include "ui/window/solution_lines.h"
 
 namespace velmira {
 namespace {
@@ -337,7 +338,32 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Решение стъпка по стъпка"));
   QStringList names;
-  for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+  QStringList written;
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* line = list->child(i);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->indexOfChild(line), i);
+    names << line->text(QAccessible::Name);
+    // Its text as written, one run in Bulgarian to its end.
+    QAccessibleTextInterface* text = line->textInterface();
+    ASSERT_NE(text, nullptr);
+    written << text->text(0, text->characterCount());
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->attributes(2, &start, &end), QStringLiteral("language:bg;"));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, text->characterCount());
+  }
+  // The closed section's lines are not there for a screen reader either.
+  EXPECT_EQ(written.join(u'\n'),
+            Joined(SchoolSolutionLines(1, 3, 37.699, LengthUnit::None, kBulgarian)) +
+                QStringLiteral("\nКак смята програмата"));
+  // The current line is the focused one.
+  Activate(window);
+  window->lines()->setCurrentRow(3);
+  EXPECT_EQ(list->focusChild(), list->child(3));
+  EXPECT_TRUE(list->child(3)->state().focused);
   EXPECT_TRUE(
       names.contains(QStringLiteral("околна повърхнина равно на 2 пи по радиус по височина")))
       << names.join(u'\n').toStdString();

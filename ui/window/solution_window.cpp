@@ -24,6 +24,7 @@
 #include "ui/form/spoken_form.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
+#include "ui/window/solution_lines.h"
 #include "ui/window/window_font.h"
 
 namespace velmira {
@@ -59,6 +60,7 @@ QListWidgetItem* AddLine(QListWidget* list, const SolutionLine& line) {
                              ? QString()
                              : QStringLiteral("\u2003");
   auto* item = new QListWidgetItem(indent + ItemText(line), list);
+  item->setData(SolutionLines::kWrittenRole, Utf8(PlainText(line)));
   // The program's steps come without words; they are said as the rest.
   const std::string spoken = line.spoken.empty() ? SpokenForm(PlainText(line)) : line.spoken;
   item->setData(Qt::AccessibleTextRole, Utf8(spoken));
@@ -147,7 +149,8 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   tools->addWidget(m_unit);
   tools->addStretch(1);
 
-  m_lines = new QListWidget(this);
+  InstallSolutionAccessibility();
+  m_lines = new SolutionLines(this);
   m_lines->setAccessibleName(Utf8(kSolutionTextName));
   m_lines->setWordWrap(true);
   m_lines->setUniformItemSizes(false);
@@ -241,11 +244,12 @@ void SolutionWindow::ShowLines(const std::vector<SolutionLine>& lines) {
 }
 
 void SolutionWindow::Fill() {
-  m_lines->clear();
+  m_lines->ClearLines();
   m_stepsItem = nullptr;
   for (const SolutionLine& line : m_solution) AddLine(m_lines, line);
   if (!m_steps.empty()) {
     m_stepsItem = new QListWidgetItem(m_lines);
+    m_stepsItem->setData(SolutionLines::kWrittenRole, Utf8(kProgramSteps));
     QFont bold = m_lines->font();
     bold.setBold(true);
     m_stepsItem->setFont(bold);

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace velmira {
 
+class SolutionLines;
+
 class SolutionWindow : public QDialog {
   Q_OBJECT
 
@@ -40,7 +42,7 @@ class SolutionWindow : public QDialog {
   // The solution and the drawing, on a printer the user chose or a PDF file.
   void PrintTo(QPrinter& printer) const;
 
-  QListWidget* lines() const { return m_lines; }
+  SolutionLines* lines() const { return m_lines; }
   QComboBox* unitChoice() const { return m_unit; }
   QPushButton* copyButton() const { return m_copy; }
   QPushButton* printButton() const { return m_print; }
@@ -60,7 +62,7 @@ class SolutionWindow : public QDialog {
   void ShowStepsState();
   void Print();
 
-  QListWidget* m_lines = nullptr;
+  SolutionLines* m_lines = nullptr;
   QComboBox* m_unit = nullptr;
   QPushButton* m_copy = nullptr;
   QPushButton* m_print = nullptr;

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/solution_lines.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <algorithm>
+
+#include "ui/window/language_run.h"
+
+namespace velmira {
+namespace {
+
+// One line: a list item with its written text as one Bulgarian run.
+class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+ public:
+  LineAccessible(SolutionLinesAccessible* list, int row) : m_list(list), m_row(row) {}
+
+  bool isValid() const override { return Item() != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return m_list->window(); }
+  QAccessibleInterface* parent() const override { return m_list; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+  QString text(QAccessible::Text t) const override {
+    const QListWidgetItem* item = Item();
+    if (!item) return {};
+    switch (t) {
+      case QAccessible::Name: return item->data(Qt::AccessibleTextRole).toString();
+      case QAccessible::Description: return item->data(Qt::AccessibleDescriptionRole).toString();
+      default: return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const QListWidgetItem* item = Item();
+    if (!item) return {};
+    const QListWidget* list = m_list->lines();
+    const QRect r = list->visualItemRect(item);
+    return {list->viewport()->mapToGlobal(r.topLeft()), r.size()};
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    const QListWidgetItem* item = Item();
+    if (!item) {
+      s.invalid = true;
+      return s;
+    }
+    const QListWidget* list = m_list->lines();
+    s.selectable = true;
+    s.focusable = true;
+    s.readOnly = true;
+    s.multiLine = false;
+    const bool current = list->currentItem() == item;
+    s.selected = current;
+    s.focused = current && list->hasFocus();
+    s.invisible = item->isHidden();
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : nullptr;
+  }
+
+  // QAccessibleTextInterface: the line as written, read-only, caret at its start.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = Written();
+    return all.mid(startOffset, endOffset < 0 ? -1 : endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Written().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {
+    if (QListWidgetItem* item = Item()) m_list->lines()->scrollToItem(item);
+  }
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    return WholeTextAttributes(characterCount(), startOffset, endOffset);
+  }
+
+ private:
+  QListWidgetItem* Item() const {
+    const QListWidget* list = m_list->lines();
+    return list && m_row < list->count() ? list->item(m_row) : nullptr;
+  }
+  QString Written() const {
+    const QListWidgetItem* item = Item();
+    return item ? item->data(SolutionLines::kWrittenRole).toString() : QString();
+  }
+
+  SolutionLinesAccessible* m_list;
+  int m_row;
+};
+
+QAccessibleInterface* Create(const QString& className, QObject* object) {
+  if (className == QLatin1String(SolutionLines::staticMetaObject.className())) {
+    return new SolutionLinesAccessible(static_cast<SolutionLines*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {}
+
+void SolutionLines::ClearLines() {
+  if (QAccessible::isActive()) {
+    if (auto* self =
+            dynamic_cast<SolutionLinesAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+      self->Forget();
+    }
+  }
+  clear();
+}
+
+std::vector<int> SolutionLines::VisibleRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < count(); ++row) {
+    if (!item(row)->isHidden()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void InstallSolutionAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Create);
+    return true;
+  }();
+  (void)installed;
+}
+
+SolutionLinesAccessible::SolutionLinesAccessible(SolutionLines* list)
+    : QAccessibleWidget(list, QAccessible::List) {}
+
+SolutionLinesAccessible::~SolutionLinesAccessible() { Forget(); }
+
+SolutionLines* SolutionLinesAccessible::lines() const {
+  return static_cast<SolutionLines*>(widget());
+}
+
+void SolutionLinesAccessible::Forget() {
+  for (const auto& [row, id] : m_children) QAccessible::deleteAccessibleInterface(id);
+  m_children.clear();
+}
+
+int SolutionLinesAccessible::childCount() const {
+  return static_cast<int>(lines()->VisibleRows().size());
+}
+
+QAccessibleInterface* SolutionLinesAccessible::child(int index) const {
+  const std::vector<int> rows = lines()->VisibleRows();
+  if (index < 0 || index >= static_cast<int>(rows.size())) return nullptr;
+  const int row = rows[static_cast<std::size_t>(index)];
+  auto found = m_children.find(row);
+  if (found == m_children.end()) {
+    auto* line = new LineAccessible(const_cast<SolutionLinesAccessible*>(this), row);
+    found = m_children.emplace(row, QAccessible::registerAccessibleInterface(line)).first;
+  }
+  return QAccessible::accessibleInterface(found->second);
+}
+
+int SolutionLinesAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const std::vector<int> rows = lines()->VisibleRows();
+  for (const auto& [row, id] : m_children) {
+    if (QAccessible::accessibleInterface(id) != child) continue;
+    const auto at = std::find(rows.begin(), rows.end(), row);
+    return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+  }
+  return -1;
+}
+
+QAccessibleInterface* SolutionLinesAccessible::focusChild() const {
+  const int current = lines()->currentRow();
+  const std::vector<int> rows = lines()->VisibleRows();
+  const auto at = std::find(rows.begin(), rows.end(), current);
+  return at == rows.end() ? nullptr : child(static_cast<int>(at - rows.begin()));
+}
+
+}  // namespace velmira

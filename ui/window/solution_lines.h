@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lines of a solution, one list item each, so that the arrow keys go
+// line by line; and what a screen reader gets of them: each line as text in
+// Bulgarian, named by its spoken form, the current one focused. Qt's own list
+// items have no text and no language.
+
+#include <QAccessibleWidget>
+#include <QListWidget>
+#include <map>
+
+namespace velmira {
+
+class SolutionLines : public QListWidget {
+  Q_OBJECT
+
+ public:
+  // The line as the eye reads it, without its indent: the item's text.
+  static constexpr int kWrittenRole = Qt::UserRole;
+
+  explicit SolutionLines(QWidget* parent = nullptr);
+
+  // Empties the list; its lines' accessible interfaces go with them.
+  void ClearLines();
+  // The rows a user sees, top to bottom.
+  std::vector<int> VisibleRows() const;
+};
+
+// Registers the interfaces below with Qt; safe to call more than once.
+void InstallSolutionAccessibility();
+
+class SolutionLinesAccessible : public QAccessibleWidget {
+ public:
+  explicit SolutionLinesAccessible(SolutionLines* list);
+  ~SolutionLinesAccessible() override;
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* focusChild() const override;
+
+  SolutionLines* lines() const;
+  // Drops the lines' interfaces, when the list is filled anew.
+  void Forget();
+
+ private:
+  mutable std::map<int, QAccessible::Id> m_children;  // by row
+};
+
+}  // namespace velmira
