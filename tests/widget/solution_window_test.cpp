@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <vector>
 
@@ -320,7 +322,7 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  window->PrintTo(printer);
+  window->PrintedDocument()->print(&printer);
   const QFileInfo pdf(path);
   ASSERT_TRUE(pdf.exists());
   // Text alone makes a few kilobytes; the drawing's image more.
@@ -328,6 +330,13 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// The dialog itself is for a person; here only that the program finds it.
+TEST(PrintModule, LiesWhereTheProgramLooksForIt) {
+  QLibrary module(QStringLiteral(VELMIRA_PROGRAM_DIR "/" VELMIRA_PRINT_MODULE));
+  EXPECT_TRUE(module.load()) << module.errorString().toStdString();
+  EXPECT_NE(module.resolve("velmira_print_with_dialog"), nullptr);
 }
 
 TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {

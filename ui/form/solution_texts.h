@@ -12,6 +12,8 @@ inline constexpr char kSolutionTextName[] = "Решение стъпка по с
 inline constexpr char kSolutionClose[] = "Затвори";
 inline constexpr char kCopySolution[] = "Копирай решението";
 inline constexpr char kPrintSolution[] = "Печат…";
+inline constexpr char kNoPrinting[] =
+    "Печатът не е достъпен: липсва модулът на програмата за печат. Преинсталирайте програмата.";
 inline constexpr char kUnitChoice[] = "Мерна единица:";
 inline constexpr char kNoUnit[] = "без";
 inline constexpr char kProgramSteps[] = "Как смята програмата";

@@ -11,14 +11,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "ui/form/solution_texts.h"
 #include "ui/form/spoken_form.h"
@@ -315,8 +316,8 @@ QString SolutionWindow::PlainText() const {
   return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void SolutionWindow::PrintTo(QPrinter& printer) const {
-  // The drawing as an image in the document, sharp at the printer's resolution.
+std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
+  // The drawing as an image in the document, sharp at a printer's resolution.
   auto* drawing = findChild<CylinderDrawing*>();
   const int width = 2 * drawing->sizeHint().width();
   QImage image(width, drawing->heightForWidth(width), QImage::Format_ARGB32_Premultiplied);
@@ -327,9 +328,9 @@ void SolutionWindow::PrintTo(QPrinter& printer) const {
                   static_cast<double>(image.height()) / drawing->height());
     drawing->render(&painter, {}, {}, QWidget::DrawChildren);
   }
-  QTextDocument document;
-  document.setDefaultFont(font());
-  document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(font());
+  document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
   QString html = QStringLiteral("<h2>") + Utf8(kSolutionTitle).toHtmlEscaped() +
                  QStringLiteral("</h2><p><img src=\"drawing\" width=\"%1\"></p>").arg(width / 2);
   html += Html(m_solution);
@@ -337,16 +338,22 @@ void SolutionWindow::PrintTo(QPrinter& printer) const {
     html += QStringLiteral("<h3>") + Utf8(kProgramSteps).toHtmlEscaped() + QStringLiteral("</h3>") +
             Html(m_steps);
   }
-  document.setHtml(html);
-  document.print(&printer);
+  document->setHtml(html);
+  return document;
 }
 
 void SolutionWindow::Print() {
-  // Made only here: start-up and the window's opening pay nothing for printing.
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(Utf8(kPrintSolution).remove(QChar(0x2026)));
-  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+  // Qt Print Support is loaded only now, with the module that shows its dialog.
+  QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                  QStringLiteral(VELMIRA_PRINT_MODULE));
+  using PrintWithDialog = bool (*)(QWidget*, QTextDocument*);
+  const auto print = reinterpret_cast<PrintWithDialog>(module.resolve("velmira_print_with_dialog"));
+  if (!print) {
+    QMessageBox::warning(this, Utf8(kPrintSolution), Utf8(kNoPrinting));
+    return;
+  }
+  const std::unique_ptr<QTextDocument> document = PrintedDocument();
+  print(this, document.get());
 }
 
 void SolutionWindow::resizeEvent(QResizeEvent* event) {

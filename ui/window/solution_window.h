@@ -6,6 +6,7 @@
 // The main window makes it on first use and fills it each time it is shown.
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "ui/form/length_unit.h"
@@ -16,8 +17,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPrinter;
 class QPushButton;
+class QTextDocument;
 
 namespace velmira {
 
@@ -39,8 +40,8 @@ class SolutionWindow : public QDialog {
   // The solution as it is shown, one line per line, as "Копирай решението"
   // copies it; the program's steps only while their section is open.
   QString PlainText() const;
-  // The solution and the drawing, on a printer the user chose or a PDF file.
-  void PrintTo(QPrinter& printer) const;
+  // The solution and the drawing, as "Печат…" prints them.
+  std::unique_ptr<QTextDocument> PrintedDocument() const;
 
   SolutionLines* lines() const { return m_lines; }
   QComboBox* unitChoice() const { return m_unit; }

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Printing through Qt Print Support's dialog, which also prints to a PDF
+// file. It lives in a module of its own that the window loads the first time
+// the user asks to print, so that the program does not load Qt Print Support
+// at every start.
+
+class QTextDocument;
+class QWidget;
+
+extern "C" {
+// Shows the print dialog over `parent` and prints the document where the
+// user chose; false where they cancelled.
+bool velmira_print_with_dialog(QWidget* parent, QTextDocument* document);
+}
