@@ -15,8 +15,8 @@ const NumberFormat kBulgarian{",", " ", {3}};
 
 void BM_SchoolSolution(benchmark::State& state, VariantIndex variant, double first, double second) {
   for (auto _ : state) {
-    const SchoolSolution solution =
-        SchoolSolutionLines(variant, first, second, LengthUnit::Centimetre, kBulgarian);
+    const SchoolSolution solution = SchoolSolutionLines(
+        variant, first, second, LengthUnit::Centimetre, kBulgarian, SolveInRationals);
     benchmark::DoNotOptimize(solution.lines.data());
   }
 }

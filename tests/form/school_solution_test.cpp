@@ -57,7 +57,8 @@ class SchoolSolutionTable : public testing::TestWithParam<SchoolCase> {};
 TEST_P(SchoolSolutionTable, WritesTheNotebookSolution) {
   if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
   const SchoolCase& c = GetParam();
-  const auto lines = SchoolSolutionLines(c.variant, c.first, c.second, c.unit, kBulgarian).lines;
+  const auto lines =
+      SchoolSolutionLines(c.variant, c.first, c.second, c.unit, kBulgarian, SolveInRationals).lines;
   const auto plain = Plain(lines);
   ASSERT_GE(plain.size(), 3u);
   EXPECT_EQ(plain[0], std::string("Вариант ") + std::to_string(c.variant + 1));
@@ -153,7 +154,8 @@ TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
   for (const double r : {1e100, 1e-100, 12345678901234567.0}) {
     for (VariantIndex v : {0, 1, 4}) {
       SCOPED_TRACE(testing::Message() << "variant " << v << ", " << r);
-      const auto solution = SchoolSolutionLines(v, r, 5, LengthUnit::None, kBulgarian);
+      const auto solution =
+          SchoolSolutionLines(v, r, 5, LengthUnit::None, kBulgarian, SolveInRationals);
       for (const auto* lines : {&solution.lines, &solution.programSteps}) {
         for (const auto& line : *lines)
           EXPECT_LT(LongestNumber(PlainText(line)), 30u) << PlainText(line);
@@ -161,7 +163,8 @@ TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
     }
   }
   if (!kExactForms) return;
-  const auto lines = SchoolSolutionLines(0, 1e100, 5, LengthUnit::None, kBulgarian).lines;
+  const auto lines =
+      SchoolSolutionLines(0, 1e100, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
   EXPECT_EQ(Section(lines, "Отговор:"),
             (std::vector<std::string>{"S = 1 · 10¹⁰¹π ≈ 3,142 · 10¹⁰¹",
                                       "V = 5 · 10²⁰⁰π ≈ 1,571 · 10²⁰¹"}));
@@ -170,7 +173,8 @@ TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
 TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
   if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
   // H = 7/(0,015241578750190521π): its digits are no pupil's answer.
-  const auto lines = SchoolSolutionLines(1, 0.123456789, 7, LengthUnit::None, kBulgarian).lines;
+  const auto lines =
+      SchoolSolutionLines(1, 0.123456789, 7, LengthUnit::None, kBulgarian, SolveInRationals).lines;
   const auto answer = Section(lines, "Отговор:");
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[0], "H ≈ 146,190");
@@ -179,7 +183,8 @@ TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
 
 TEST(SchoolSolution, WithoutExactFormsShowsTheApproximations) {
   if (kExactForms) GTEST_SKIP() << "built with the exact answers";
-  const auto lines = SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian).lines;
+  const auto lines =
+      SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
   EXPECT_EQ(Section(lines, "Отговор:"), (std::vector<std::string>{"S ≈ 94,248", "V ≈ 141,372"}));
 }
 
@@ -196,8 +201,8 @@ class NoCylinderTable : public testing::TestWithParam<NoCylinderCase> {};
 
 TEST_P(NoCylinderTable, SaysWhyInsteadOfASolution) {
   const auto& c = GetParam();
-  const auto solution =
-      SchoolSolutionLines(c.variant, c.first, c.second, LengthUnit::None, kPeriod);
+  const auto solution = SchoolSolutionLines(c.variant, c.first, c.second, LengthUnit::None, kPeriod,
+                                            SolveInRationals);
   const auto plain = Plain(solution.lines);
   std::vector<std::string> why(plain.begin() + 3, plain.end());
   auto expected = c.why;
@@ -240,11 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SchoolSolution, KeepsTheProgramsOwnSteps) {
-  const auto solution = SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian);
+  const auto solution =
+      SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals);
   EXPECT_EQ(Plain(solution.programSteps), Plain(WorkedSolutionLines(1, 1, 10, kBulgarian)));
   // A negative given makes no cylinder, yet the grid shows what the program got.
-  EXPECT_FALSE(SchoolSolutionLines(0, -1, 2, LengthUnit::None, kPeriod).programSteps.empty());
-  EXPECT_TRUE(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kPeriod).programSteps.empty());
+  EXPECT_FALSE(SchoolSolutionLines(0, -1, 2, LengthUnit::None, kPeriod, SolveInRationals)
+                   .programSteps.empty());
+  EXPECT_TRUE(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kPeriod, SolveInRationals)
+                  .programSteps.empty());
 }
 
 TEST(UnitSuffix, GivesLengthsTheUnitAreasItsSquareVolumesItsCube) {
@@ -282,7 +290,8 @@ TEST(SpokenForm, SaysEverySymbolInWords) {
 }
 
 TEST(SpokenForm, IsWhatEachFormulaLineCarries) {
-  const auto lines = SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian).lines;
+  const auto lines =
+      SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
   for (const auto& line : lines) {
     if (line.role == LineRole::Formula || line.role == LineRole::Result) {
       EXPECT_EQ(line.spoken, SpokenForm(PlainText(line)));

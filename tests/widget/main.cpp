@@ -5,9 +5,15 @@
 
 #include <QApplication>
 
+#include "ui/window/program_module.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+#ifdef VELMIRA_PROGRAM_DIR
+  // The window loads its modules from the program's folder.
+  velmira::SetProgramFolder(QStringLiteral(VELMIRA_PROGRAM_DIR));
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

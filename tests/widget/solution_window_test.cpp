@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -25,10 +24,13 @@
 #include <vector>
 
 #include "ui/form/exact_form.h"
+#include "ui/form/exact_module.h"
 #include "ui/form/school_solution.h"
 #include "ui/form/solution_text.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/main_form.h"
+#include "ui/window/print_dialog.h"
+#include "ui/window/program_module.h"
 #include "ui/window/solution_lines.h"
 
 namespace velmira {
@@ -186,7 +188,8 @@ TEST_F(SolutionWindowTest, F1ShowsTheSchoolSolutionOfTheRowJustComputed) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Решение"));
-  const auto solution = SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian);
+  const auto solution =
+      SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals);
   EXPECT_EQ(Shown(), Joined(solution) + QStringLiteral("\n▸ Как смята програмата"));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("От V = πR²H следва H = V : (πR²).")));
   if (kExactForms) {
@@ -236,7 +239,8 @@ TEST_F(SolutionWindowTest, SaysWhyAfterAFault) {
   CalculateVariant2("0", "10");
   EXPECT_FALSE(closer.isActive());
   // The open window follows at once, and so does a fresh F1.
-  const QString why = Joined(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kBulgarian));
+  const QString why =
+      Joined(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kBulgarian, SolveInRationals));
   EXPECT_EQ(Shown(), why);
   EXPECT_TRUE(ShownLines().contains(
       QStringLiteral("R = 0: радиусът на основата трябва да е по-голям от нула.")));
@@ -248,8 +252,8 @@ TEST_F(SolutionWindowTest, FollowsTheGridWhileOpen) {
   CalculateVariant2("1", "10");
   form.ShowSolution();
   CalculateVariant2("2", "30");
-  EXPECT_TRUE(
-      Shown().startsWith(Joined(SchoolSolutionLines(1, 2, 30, LengthUnit::None, kBulgarian))));
+  EXPECT_TRUE(Shown().startsWith(
+      Joined(SchoolSolutionLines(1, 2, 30, LengthUnit::None, kBulgarian, SolveInRationals))));
   QTest::mouseClick(form.command1(1), Qt::LeftButton);
   EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
 }
@@ -307,7 +311,9 @@ TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
   QGuiApplication::clipboard()->clear();
   QTest::mouseClick(window->copyButton(), Qt::LeftButton);
   const QString copied = QGuiApplication::clipboard()->text();
-  EXPECT_EQ(copied, Joined(SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian)) + u'\n');
+  EXPECT_EQ(copied,
+            Joined(SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals)) +
+                u'\n');
   // The same lines, without the blanks that keep a formula together on screen.
   EXPECT_FALSE(copied.contains(QChar::Nbsp));
 }
@@ -332,11 +338,14 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
-// The dialog itself is for a person; here only that the program finds it.
-TEST(PrintModule, LiesWhereTheProgramLooksForIt) {
-  QLibrary module(QStringLiteral(VELMIRA_PROGRAM_DIR "/" VELMIRA_PRINT_MODULE));
-  EXPECT_TRUE(module.load()) << module.errorString().toStdString();
-  EXPECT_NE(module.resolve("velmira_print_with_dialog"), nullptr);
+// The print dialog is for a person; here only that the program finds it and
+// the exact answers where it looks for them.
+TEST(ProgramModules, LieWhereTheProgramLooksForThem) {
+  EXPECT_NE(ModuleFunction(kPrintModule, kPrintFunction), nullptr);
+  if (kExactForms) {
+    EXPECT_NE(ModuleFunction(kExactModule, kExactFunction), nullptr);
+  }
+  EXPECT_EQ(ModuleFunction("velmira_none.so", kPrintFunction), nullptr);
 }
 
 TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
@@ -365,9 +374,9 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
     EXPECT_EQ(end, text->characterCount());
   }
   // The closed section's lines are not there for a screen reader either.
-  EXPECT_EQ(written.join(u'\n'),
-            Joined(SchoolSolutionLines(1, 3, 37.699, LengthUnit::None, kBulgarian)) +
-                QStringLiteral("\nКак смята програмата"));
+  EXPECT_EQ(written.join(u'\n'), Joined(SchoolSolutionLines(1, 3, 37.699, LengthUnit::None,
+                                                            kBulgarian, SolveInRationals)) +
+                                     QStringLiteral("\nКак смята програмата"));
   // The current line is the focused one.
   Activate(window);
   window->lines()->setCurrentRow(3);

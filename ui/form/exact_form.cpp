@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -265,18 +266,17 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact,
 
 }  // namespace
 
-std::optional<RationalSolution> SolveInRationals(VariantIndex variant, double first, double second,
-                                                 const NumberFormat& format) {
+bool SolveInRationals(VariantIndex variant, double first, double second, const NumberFormat& format,
+                      RationalSolution& out) {
   if (!IsVariant(variant) || !(first > 0) || !(second > 0) || !std::isfinite(first) ||
       !std::isfinite(second)) {
-    return std::nullopt;
+    return false;
   }
   const std::array<Exact, 2> given = {FromDouble(first), FromDouble(second)};
-  RationalSolution out;
   out.withPi = Work(variant, given, Exact{1, 1, 2}, true, format);
   out.withPi314 = Work(variant, given, Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0},
                        false, format);
-  return out;
+  return true;
 }
 
 }  // namespace velmira

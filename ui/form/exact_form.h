@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "calc/number_text.h"
@@ -39,8 +38,12 @@ struct RationalSolution {
   std::array<RationalResult, 2> withPi314;  // the same with π = 3,14
 };
 
-// Nothing where a given is not positive, or in a build without GMP.
-std::optional<RationalSolution> SolveInRationals(VariantIndex variant, double first, double second,
-                                                 const NumberFormat& format);
+// False where a given is not positive, or in a build without GMP.
+bool SolveInRationals(VariantIndex variant, double first, double second, const NumberFormat& format,
+                      RationalSolution& out);
+
+// SolveInRationals, or the same from the module the program loads it from.
+using RationalSolver = bool (*)(VariantIndex, double, double, const NumberFormat&,
+                                RationalSolution&);
 
 }  // namespace velmira

@@ -4,9 +4,8 @@
 
 namespace velmira {
 
-std::optional<RationalSolution> SolveInRationals(VariantIndex, double, double,
-                                                 const NumberFormat&) {
-  return std::nullopt;
+bool SolveInRationals(VariantIndex, double, double, const NumberFormat&, RationalSolution&) {
+  return false;
 }
 
 }  // namespace velmira

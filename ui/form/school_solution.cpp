@@ -113,7 +113,8 @@ std::string UnitSuffix(Quantity quantity, LengthUnit unit) {
 }
 
 SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double second,
-                                   LengthUnit unit, const NumberFormat& format) {
+                                   LengthUnit unit, const NumberFormat& format,
+                                   RationalSolver solver) {
   SchoolSolution out;
   if (!IsVariant(variant)) {
     out.lines = NoSolutionLines();
@@ -139,7 +140,10 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
     return out;
   }
   const CylinderValues& grid = solved.value();
-  const std::optional<RationalSolution> rational = SolveInRationals(variant, first, second, format);
+  std::optional<RationalSolution> rational;
+  if (RationalSolution solution; solver && solver(variant, first, second, format, solution)) {
+    rational = std::move(solution);
+  }
 
   lines.push_back(Line(LineRole::Heading, kSolutionHeading));
   lines.push_back(Line(LineRole::Formula, kLateralFormula));

@@ -13,6 +13,7 @@
 #include "calc/fault.h"
 #include "calc/number_text.h"
 #include "calc/variants.h"
+#include "ui/form/exact_form.h"
 #include "ui/form/length_unit.h"
 #include "ui/form/solution_text.h"
 
@@ -24,9 +25,11 @@ struct SchoolSolution {
 };
 
 // Where the givens make no cylinder (not positive, or the solver fails on
-// them), the lines say why.
+// them), the lines say why. Without a rational solver (nullptr), the lines
+// have the approximations alone.
 SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double second,
-                                   LengthUnit unit, const NumberFormat& format);
+                                   LengthUnit unit, const NumberFormat& format,
+                                   RationalSolver solver);
 
 // " см", " см²", " см³": the unit of a quantity, nothing for LengthUnit::None.
 std::string UnitSuffix(Quantity quantity, LengthUnit unit);

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/form/exact_module.h"
 #include "ui/form/given_reading.h"
 #include "ui/form/school_solution.h"
 #include "ui/form/solution_text.h"
@@ -37,6 +38,7 @@
 #include "ui/window/keypad_period.h"
 #include "ui/window/layout.h"
 #include "ui/window/notice_balloon.h"
+#include "ui/window/program_module.h"
 #include "ui/window/solution_window.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
@@ -380,8 +382,11 @@ void MainForm::RefreshSolution() {
   const auto& attempt = m_logic.LastAttempt();
   m_solution->SetUnit(m_solutionUnit);
   if (attempt) {
+    // The exact answers come from a module, loaded with the first solution.
+    const auto exact =
+        reinterpret_cast<RationalSolver>(ModuleFunction(kExactModule, kExactFunction));
     m_solution->ShowSolution(SchoolSolutionLines(attempt->variant, attempt->first, attempt->second,
-                                                 m_solutionUnit, m_logic.Format()));
+                                                 m_solutionUnit, m_logic.Format(), exact));
   } else {
     m_solution->ShowLines(NoSolutionLines());
   }

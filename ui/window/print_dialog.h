@@ -8,6 +8,9 @@
 class QTextDocument;
 class QWidget;
 
+inline constexpr char kPrintModule[] = "velmira_print.so";
+inline constexpr char kPrintFunction[] = "velmira_print_with_dialog";
+
 extern "C" {
 // Shows the print dialog over `parent` and prints the document where the
 // user chose; false where they cancelled.

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibrary>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -25,6 +24,8 @@
 #include "ui/form/spoken_form.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
+#include "ui/window/print_dialog.h"
+#include "ui/window/program_module.h"
 #include "ui/window/solution_lines.h"
 #include "ui/window/window_font.h"
 
@@ -344,10 +345,9 @@ std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
 
 void SolutionWindow::Print() {
   // Qt Print Support is loaded only now, with the module that shows its dialog.
-  QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                  QStringLiteral(VELMIRA_PRINT_MODULE));
   using PrintWithDialog = bool (*)(QWidget*, QTextDocument*);
-  const auto print = reinterpret_cast<PrintWithDialog>(module.resolve("velmira_print_with_dialog"));
+  const auto print =
+      reinterpret_cast<PrintWithDialog>(ModuleFunction(kPrintModule, kPrintFunction));
   if (!print) {
     QMessageBox::warning(this, Utf8(kPrintSolution), Utf8(kNoPrinting));
     return;

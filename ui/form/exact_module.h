@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The module the program loads the exact answers from: SolveInRationals
+// under a name without C++ mangling.
+
+#include "ui/form/exact_form.h"
+
+inline constexpr char kExactModule[] = "velmira_exact.so";
+inline constexpr char kExactFunction[] = "velmira_solve_in_rationals";
+
+extern "C" bool velmira_solve_in_rationals(velmira::VariantIndex variant, double first,
+                                           double second, const velmira::NumberFormat& format,
+                                           velmira::RationalSolution& out);
