@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
 #include "ui/form/exact_form.h"
 #include "ui/form/readable_number.h"
 #include "ui/form/spoken_form.h"
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 const NumberFormat kBulgarian{",", " ", {3}};
 const NumberFormat kPeriod{};
@@ -40,7 +42,7 @@ std::vector<std::string> Section(const std::vector<SolutionLine>& lines,
 }
 
 struct SchoolCase {
-  const char* name;
+  const char* tag;
   VariantIndex variant;
   double first, second;
   LengthUnit unit;
@@ -49,8 +51,6 @@ struct SchoolCase {
   std::vector<std::string> answer;    // after "Отговор:"
   std::vector<std::string> pi314;     // after "С π ≈ 3,14:"
 };
-
-void PrintTo(const SchoolCase& c, std::ostream* os) { *os << c.name; }
 
 class SchoolSolutionTable : public testing::TestWithParam<SchoolCase> {};
 
@@ -71,7 +71,7 @@ TEST_P(SchoolSolutionTable, WritesTheNotebookSolution) {
 INSTANTIATE_TEST_SUITE_P(
     SixVariants, SchoolSolutionTable,
     testing::Values(
-        SchoolCase{"Variant1InCentimetres",
+        SchoolCase{"variant 1 in centimetres",
                    0,
                    3,
                    5,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "V = π · 3² · 5 = 45π см³ ≈ 141,372 см³"},
                    {"S = 30π см² ≈ 94,248 см²", "V = 45π см³ ≈ 141,372 см³"},
                    {"S = 2 · 3,14 · 3 · 5 = 94,2 см²", "V = 3,14 · 3² · 5 = 141,3 см³"}},
-        SchoolCase{"Variant2",
+        SchoolCase{"variant 2",
                    1,
                    1,
                    10,
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "H = 10 : (π · 1²) = 10/π ≈ 3,183", "S = 2π · 1 · (10/π) = 20"},
                    {"H = 10/π ≈ 3,183", "S = 20"},
                    {"H = 10 : (3,14 · 1²) ≈ 3,185", "S ≈ 2 · 3,14 · 1 · 3,185 ≈ 20"}},
-        SchoolCase{"Variant3TextbookDataInMillimetres",
+        SchoolCase{"variant 3 textbook data in millimetres",
                    2,
                    5,
                    141.3,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "S = 2π · √(28,26/π) · 5 = 6√(78,5π) мм² ≈ 94,224 мм²"},
                    {"R = √(28,26/π) мм ≈ 2,999 мм", "S = 6√(78,5π) мм² ≈ 94,224 мм²"},
                    {"R = √(141,3 : (3,14 · 5)) = 3 мм", "S = 2 · 3,14 · 3 · 5 = 94,2 мм²"}},
-        SchoolCase{"Variant4",
+        SchoolCase{"variant 4 in metres",
                    3,
                    2,
                    3,
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "V = π · (0,75/π)² · 2 = 1,125/π м³ ≈ 0,358 м³"},
                    {"R = 0,75/π м ≈ 0,239 м", "V = 1,125/π м³ ≈ 0,358 м³"},
                    {"R = 3 : (2 · 3,14 · 2) ≈ 0,239 м", "V ≈ 3,14 · 0,239² · 2 ≈ 0,358 м³"}},
-        SchoolCase{"Variant5",
+        SchoolCase{"variant 5 in decimetres",
                    4,
                    2,
                    3,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "H = 3 : (2π · 2) = 0,75/π дм ≈ 0,239 дм", "V = π · 2² · (0,75/π) = 3 дм³"},
                    {"H = 0,75/π дм ≈ 0,239 дм", "V = 3 дм³"},
                    {"H = 3 : (2 · 3,14 · 2) ≈ 0,239 дм", "V ≈ 3,14 · 2² · 0,239 ≈ 3 дм³"}},
-        SchoolCase{"Variant6TextbookData",
+        SchoolCase{"variant 6 textbook data",
                    5,
                    94.2,
                    141.3,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "H = 94,2 : (2π · 3) = 15,7/π ≈ 4,997"},
                    {"R = 3", "H = 15,7/π ≈ 4,997"},
                    {"R = 2 · 141,3 : 94,2 = 3", "H = 94,2 : (2 · 3,14 · 3) = 5"}}),
-    [](const testing::TestParamInfo<SchoolCase>& info) { return std::string(info.param.name); });
+    test::ByTag());
 
 // Every number of a line: its digits, group and decimal separators between.
 std::size_t LongestNumber(const std::string& line) {
@@ -189,13 +189,11 @@ TEST(SchoolSolution, WithoutExactFormsShowsTheApproximations) {
 }
 
 struct NoCylinderCase {
-  const char* name;
+  const char* tag;
   VariantIndex variant;
   double first, second;
   std::vector<std::string> why;
 };
-
-void PrintTo(const NoCylinderCase& c, std::ostream* os) { *os << c.name; }
 
 class NoCylinderTable : public testing::TestWithParam<NoCylinderCase> {};
 
@@ -214,35 +212,33 @@ INSTANTIATE_TEST_SUITE_P(
     Givens, NoCylinderTable,
     testing::Values(
         NoCylinderCase{
-            "ZeroRadius", 0, 0, 5, {"R = 0: радиусът на основата трябва да е по-голям от нула."}},
+            "zero radius", 0, 0, 5, {"R = 0: радиусът на основата трябва да е по-голям от нула."}},
         NoCylinderCase{
-            "NegativeVolume", 1, 2, -5, {"V = -5: обемът трябва да е по-голям от нула."}},
-        NoCylinderCase{"BothNotPositive",
+            "negative volume", 1, 2, -5, {"V = -5: обемът трябва да е по-голям от нула."}},
+        NoCylinderCase{"both not positive",
                        5,
                        0,
                        -1,
                        {"S = 0: околната повърхнина трябва да е по-голяма от нула.",
                         "V = -1: обемът трябва да е по-голям от нула."}},
-        NoCylinderCase{"ZeroDivisorOfTheSolver",
+        NoCylinderCase{"zero divisor of the solver",
                        1,
                        0,
                        10,
                        {"R = 0: радиусът на основата трябва да е по-голям от нула."}},
-        NoCylinderCase{"Overflow",
+        NoCylinderCase{"overflow",
                        0,
                        1e200,
                        1e200,
                        {"Дадените са твърде големи: резултатът излиза извън числата, с които "
                         "програмата смята."}},
-        NoCylinderCase{"Underflow",
+        NoCylinderCase{"underflow",
                        1,
                        1e-200,
                        1,
                        {"Дадените са твърде малки: междинен резултат става нула и не може да се "
                         "дели на него."}}),
-    [](const testing::TestParamInfo<NoCylinderCase>& info) {
-      return std::string(info.param.name);
-    });
+    test::ByTag());
 
 TEST(SchoolSolution, KeepsTheProgramsOwnSteps) {
   const auto solution =
@@ -264,30 +260,35 @@ TEST(UnitSuffix, GivesLengthsTheUnitAreasItsSquareVolumesItsCube) {
 }
 
 struct SpokenCase {
+  const char* tag;
   const char* written;
   const char* spoken;
 };
 const SpokenCase kSpoken[] = {
-    {"S = 2πRH", "околна повърхнина равно на 2 пи по радиус по височина"},
-    {"V = πR²H", "обем равно на пи по радиус на квадрат по височина"},
-    {"R = √(1,5/π) ≈ 0,691",
+    {"base formula of S", "S = 2πRH", "околна повърхнина равно на 2 пи по радиус по височина"},
+    {"a square", "V = πR²H", "обем равно на пи по радиус на квадрат по височина"},
+    {"a root of a fraction", "R = √(1,5/π) ≈ 0,691",
      "радиус равно на корен квадратен от отваря скоба 1,5 делено на пи затваря скоба "
      "приблизително равно на 0,691"},
-    {"V = 3,14 · 3² · 5 = 141,3 см³",
+    {"a number squared and a cubic unit", "V = 3,14 · 3² · 5 = 141,3 см³",
      "обем равно на 3,14 по 3 на квадрат по 5 равно на 141,3 кубични сантиметра"},
-    {"S ≈ 1,571 · 10²⁰¹ м²",
+    {"a power of ten", "S ≈ 1,571 · 10²⁰¹ м²",
      "околна повърхнина приблизително равно на 1,571 по 10 на степен 201 "
      "квадратни метра"},
-    {"R = 9,5 · 10⁻⁴", "радиус равно на 9,5 по 10 на степен минус 4"},
-    {"Дадено: R = 3 мм, H = 5 мм",
+    {"a negative power of ten", "R = 9,5 · 10⁻⁴", "радиус равно на 9,5 по 10 на степен минус 4"},
+    {"words stay, units in words", "Дадено: R = 3 мм, H = 5 мм",
      "Дадено: радиус равно на 3 милиметра, височина равно на 5 милиметра"},
-    {"V = π · (0,75/π)² · 2",
+    {"a bracket squared", "V = π · (0,75/π)² · 2",
      "обем равно на пи по отваря скоба 0,75 делено на пи затваря скоба на квадрат по 2"},
 };
 
-TEST(SpokenForm, SaysEverySymbolInWords) {
-  for (const auto& c : kSpoken) EXPECT_EQ(SpokenForm(c.written), c.spoken) << c.written;
+class SpokenForms : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(SpokenForms, SayEverySymbolInWords) {
+  EXPECT_EQ(SpokenForm(GetParam().written), GetParam().spoken);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, SpokenForms, testing::ValuesIn(kSpoken), test::ByTag());
 
 TEST(SpokenForm, IsWhatEachFormulaLineCarries) {
   const auto lines =
@@ -301,19 +302,28 @@ TEST(SpokenForm, IsWhatEachFormulaLineCarries) {
 }
 
 struct ApproximateCase {
+  const char* tag;
   double value;
   const char* text;
 };
 const ApproximateCase kApproximate[] = {
-    {94.24777960769379, "94,248"}, {20, "20,000"},   {6.283185307179586e100, "6,283 · 10¹⁰⁰"},
-    {0.00095, "9,500 · 10⁻⁴"},     {0.001, "0,001"}, {999999999999999.0, "999 999 999 999 999,000"},
-    {1e15, "1,000 · 10¹⁵"},
+    {"three decimals", 94.24777960769379, "94,248"},
+    {"trailing zeros", 20, "20,000"},
+    {"huge", 6.283185307179586e100, "6,283 · 10¹⁰⁰"},
+    {"below 0,001", 0.00095, "9,500 · 10⁻⁴"},
+    {"0,001 itself", 0.001, "0,001"},
+    {"fifteen digits", 999999999999999.0, "999 999 999 999 999,000"},
+    {"sixteen digits", 1e15, "1,000 · 10¹⁵"},
 };
 
-TEST(ApproximateNumber, WritesThreeDecimalsAndPowersOfTenOutsideTheRange) {
-  for (const auto& c : kApproximate)
-    EXPECT_EQ(ApproximateNumber(c.value, kBulgarian), c.text) << c.text;
+class ApproximateNumbers : public testing::TestWithParam<ApproximateCase> {};
+
+TEST_P(ApproximateNumbers, HaveThreeDecimalsAndPowersOfTenOutsideTheRange) {
+  EXPECT_EQ(ApproximateNumber(GetParam().value, kBulgarian), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, ApproximateNumbers, testing::ValuesIn(kApproximate),
+                         test::ByTag());
 
 }  // namespace
 }  // namespace velmira

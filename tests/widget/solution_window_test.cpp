@@ -20,9 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 #include <vector>
 
+#include "tests/support/poller.h"
+#include "tests/support/row_name.h"
 #include "ui/form/exact_form.h"
 #include "ui/form/exact_module.h"
 #include "ui/form/school_solution.h"
@@ -35,6 +36,8 @@
 
 namespace velmira {
 namespace {
+
+using test::PrintTo;
 
 const NumberFormat kBulgarian{",", " ", {3}};
 
@@ -149,17 +152,19 @@ const PlaceCase kPlaceCases[] = {
      {0, 0, 640, 490}},
 };
 
-TEST(SolutionPlace, OpensBesideTheGridAndWithinTheScreen) {
-  for (const auto& c : kPlaceCases) {
-    SCOPED_TRACE(c.tag);
-    const QRect place = SolutionPlace(c.wanted, {300, 350}, c.mainFrame, c.available);
-    EXPECT_EQ(place, c.place);
-    if (c.available.width() > 640) {
-      EXPECT_FALSE(place.intersects(c.mainFrame));
-      EXPECT_TRUE(c.available.contains(place));
-    }
+class SolutionPlaceOf : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SolutionPlaceOf, OpensBesideTheGridAndWithinTheScreen) {
+  const PlaceCase& c = GetParam();
+  const QRect place = SolutionPlace(c.wanted, {300, 350}, c.mainFrame, c.available);
+  EXPECT_EQ(place, c.place);
+  if (c.available.width() > 640) {
+    EXPECT_FALSE(place.intersects(c.mainFrame));
+    EXPECT_TRUE(c.available.contains(place));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolutionPlaceOf, testing::ValuesIn(kPlaceCases), test::ByTag());
 
 // The window as it is made: at 1280 × 1024 its narrow form fits beside a
 // centred main window, frames and all.
@@ -228,16 +233,14 @@ TEST_F(SolutionWindowTest, SaysWhyAfterAFault) {
   CalculateVariant2("1", "10");
   ASSERT_NE(PressF1(), nullptr);
   // The fault box is modal; answer it as a user would.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&closer] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      box->accept();
-    }
+  test::Poller closer([] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) box->accept();
+    return box != nullptr;
   });
-  closer.start(5);
+  closer.Start();
   CalculateVariant2("0", "10");
-  EXPECT_FALSE(closer.isActive());
+  EXPECT_FALSE(closer.IsPolling());
   // The open window follows at once, and so does a fresh F1.
   const QString why =
       Joined(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kBulgarian, SolveInRationals));
@@ -405,21 +408,25 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
 
 // ~ is a blank that keeps its neighbours on one line.
 struct WrapCase {
+  const char* tag;
   const char* line;
   const char* wrapped;
 };
 const WrapCase kWraps[] = {
-    {"S = 2π · 3 · 5 = 30π см²", "S =~2π ·~3 ·~5 =~30π~см²"},
-    {"R = √(141,3 : (π · 5)) ≈ 2,999", "R =~√(141,3 :~(π ·~5)) ≈~2,999"},
-    {"S ≈ 1 234 567 + 2", "S ≈~1~234~567 +~2"},
+    {"a product and its result", "S = 2π · 3 · 5 = 30π см²", "S =~2π ·~3 ·~5 =~30π~см²"},
+    {"a root", "R = √(141,3 : (π · 5)) ≈ 2,999", "R =~√(141,3 :~(π ·~5)) ≈~2,999"},
+    {"digit groups", "S ≈ 1 234 567 + 2", "S ≈~1~234~567 +~2"},
 };
 
-TEST(SolutionLineWrap, BreaksOnlyBeforeAnOperator) {
-  for (const auto& c : kWraps) {
-    const QString got = WrappedAtOperators(QString::fromUtf8(c.line)).replace(QChar::Nbsp, u'~');
-    EXPECT_EQ(got.toStdString(), c.wrapped);
-  }
+class SolutionLineWrap : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(SolutionLineWrap, BreaksOnlyBeforeAnOperator) {
+  const QString got =
+      WrappedAtOperators(QString::fromUtf8(GetParam().line)).replace(QChar::Nbsp, u'~');
+  EXPECT_EQ(got.toStdString(), GetParam().wrapped);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, SolutionLineWrap, testing::ValuesIn(kWraps), test::ByTag());
 
 TEST(SolutionLineHtml, DrawsTheRootsBarOverWhatItCovers) {
   const auto lines = WorkedSolutionLines(2, 2, 3, NumberFormat{});
