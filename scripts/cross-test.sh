@@ -5,6 +5,8 @@
 # qemu-user, once per optimisation level: the presets cross-TRIPLET-LEVEL,
 # in build/cross-TRIPLET-LEVEL; GoogleTest and the locales built for the
 # target are in build/cross-deps/TRIPLET, where the presets look for them.
+# Without Qt the build leaves GMP out too (VELMIRA_WITH_GMP follows
+# VELMIRA_WITH_QT): the exact answers' tests skip.
 # Usage: scripts/cross-test.sh TRIPLET [JOBS] [LEVELS...]   (levels -O0, -O2)
 #   e.g. scripts/cross-test.sh s390x-linux-gnu 6 -O0 -O2
 . "$(dirname "$0")/lib.sh"
