@@ -318,17 +318,14 @@ QString SolutionWindow::PlainText() const {
 }
 
 std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
-  // The drawing as an image in the document, sharp at a printer's resolution.
-  auto* drawing = findChild<CylinderDrawing*>();
-  const int width = 2 * drawing->sizeHint().width();
-  QImage image(width, drawing->heightForWidth(width), QImage::Format_ARGB32_Premultiplied);
+  // The drawing as an image in the document, sharp at a printer's resolution,
+  // in its own proportions whatever shape the window gives it on screen.
+  CylinderDrawing drawing;
+  const int width = 2 * drawing.sizeHint().width();
+  drawing.resize(width, drawing.heightForWidth(width));
+  QImage image(drawing.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.scale(static_cast<double>(width) / drawing->width(),
-                  static_cast<double>(image.height()) / drawing->height());
-    drawing->render(&painter, {}, {}, QWidget::DrawChildren);
-  }
+  drawing.render(&image, {}, {}, QWidget::DrawChildren);
   auto document = std::make_unique<QTextDocument>();
   document->setDefaultFont(font());
   document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
