@@ -179,6 +179,20 @@ TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
   ASSERT_EQ(answer.size(), 2u);
   EXPECT_EQ(answer[0], "H ≈ 146,190");
   for (const auto& line : Plain(lines)) EXPECT_LE(LongestNumber(line), 15u) << line;
+
+  // Forty characters are written, forty-one are not.
+  const auto longest = Section(SchoolSolutionLines(2, 67890123457, 12345678901234, LengthUnit::None,
+                                                   kBulgarian, SolveInRationals)
+                                   .lines,
+                               "Отговор:");
+  ASSERT_FALSE(longest.empty());
+  EXPECT_EQ(longest[0], "R = √(12 345 678 901 234/(67 890 123 457π)) ≈ 7,608");
+  const auto tooLong = Section(SchoolSolutionLines(2, 678901234567, 123456789012345,
+                                                   LengthUnit::None, kBulgarian, SolveInRationals)
+                                   .lines,
+                               "Отговор:");
+  ASSERT_FALSE(tooLong.empty());
+  EXPECT_EQ(tooLong[0], "R ≈ 7,608");
 }
 
 TEST(SchoolSolution, WithoutExactFormsShowsTheApproximations) {
