@@ -51,12 +51,11 @@ std::string Signed(std::string body, bool negative, const NumberFormat& format) 
 }  // namespace
 
 std::string Superscript(int exponent) {
-  static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string out = exponent < 0 ? "⁻" : "";
+  std::string out = exponent < 0 ? kSuperscriptMinus : "";
   std::array<char, 16> decimal;
   const char* end =
       std::to_chars(decimal.data(), decimal.data() + decimal.size(), std::abs(exponent)).ptr;
-  for (const char* d = decimal.data(); d != end; ++d) out += kDigits[*d - '0'];
+  for (const char* d = decimal.data(); d != end; ++d) out += kSuperscriptDigits[*d - '0'];
   return out;
 }
 

@@ -15,6 +15,10 @@ namespace velmira {
 inline constexpr int kMinFixedExponent = -3;
 inline constexpr int kMaxFixedExponent = 14;
 
+inline constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴",
+                                                          "⁵", "⁶", "⁷", "⁸", "⁹"};
+inline constexpr char kSuperscriptMinus[] = "⁻";
+
 // "²", "⁻¹⁰⁰": an exponent in superscript digits.
 std::string Superscript(int exponent);
 

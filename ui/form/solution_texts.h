@@ -2,8 +2,11 @@
 #pragma once
 // Every text of the window "Решение" that a user reads or hears, in UTF-8.
 
+#include <string_view>
+
 #include "calc/cylinder.h"
 #include "calc/variants.h"
+#include "ui/form/length_unit.h"
 
 namespace velmira {
 
@@ -48,6 +51,49 @@ inline constexpr const char* kSubstitutions[] = {
     "2π · R · H",   "π · R² · H",   "V : (π · R²)", "√(V : (π · H))",
     "S : (2π · H)", "S : (2π · R)", "2 · V : S",
 };
+
+// A solution's symbols as a screen reader says them. Longest symbols first
+// where one begins another.
+struct SpokenSymbol {
+  std::string_view symbol;
+  const char* spoken;
+  bool factor;  // a letter or a closing bracket: next to another, they multiply
+};
+inline constexpr SpokenSymbol kSpokenSymbols[] = {
+    {"R", "радиус", true},
+    {"H", "височина", true},
+    {"S", "околна повърхнина", true},
+    {"V", "обем", true},
+    {"π", "пи", true},
+    {"√", "корен квадратен от", false},
+    {"²", "на квадрат", true},
+    {"³", "на куб", true},
+    {"(", "отваря скоба", false},
+    {")", "затваря скоба", true},
+    {"≈", "приблизително равно на", false},
+    {"=", "равно на", false},
+    {"·", "по", false},
+    {":", "делено на", false},
+    {"/", "делено на", false},
+    {"÷", "делено на", false},
+    {"+", "плюс", false},
+    {"⁻", "на степен минус", false},
+};
+// Between two factors written side by side (πR²H), and before an exponent.
+inline constexpr char kSpokenTimes[] = "по";
+inline constexpr char kSpokenPower[] = "на степен";
+struct SpokenUnit {
+  LengthUnit unit;
+  const char* spoken;
+};
+inline constexpr SpokenUnit kSpokenUnits[] = {
+    {LengthUnit::Millimetre, "милиметра"},
+    {LengthUnit::Centimetre, "сантиметра"},
+    {LengthUnit::Decimetre, "дециметра"},
+    {LengthUnit::Metre, "метра"},
+};
+inline constexpr char kSpokenSquareUnit[] = "квадратни ";
+inline constexpr char kSpokenCubicUnit[] = "кубични ";
 
 // Where the givens make no cylinder, instead of a solution.
 inline constexpr const char* kMustBePositive[kQuantityCount] = {

@@ -5,51 +5,11 @@
 #include <iterator>
 
 #include "ui/form/length_unit.h"
+#include "ui/form/readable_number.h"
+#include "ui/form/solution_texts.h"
 
 namespace velmira {
 namespace {
-
-struct Word {
-  std::string_view symbol;
-  std::string_view spoken;
-  bool factor;  // a letter or a closing bracket: next to another, they multiply
-};
-
-// Longest symbols first where one begins another.
-constexpr Word kWords[] = {
-    {"R", "радиус", true},
-    {"H", "височина", true},
-    {"S", "околна повърхнина", true},
-    {"V", "обем", true},
-    {"π", "пи", true},
-    {"√", "корен квадратен от", false},
-    {"²", "на квадрат", true},
-    {"³", "на куб", true},
-    {"(", "отваря скоба", false},
-    {")", "затваря скоба", true},
-    {"≈", "приблизително равно на", false},
-    {"=", "равно на", false},
-    {"·", "по", false},
-    {":", "делено на", false},
-    {"/", "делено на", false},
-    {"÷", "делено на", false},
-    {"+", "плюс", false},
-    {"⁻", "на степен минус", false},
-};
-
-constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴",
-                                                   "⁵", "⁶", "⁷", "⁸", "⁹"};
-
-struct UnitWords {
-  LengthUnit unit;
-  std::string_view plain;  // "сантиметра"
-};
-constexpr UnitWords kUnitWords[] = {
-    {LengthUnit::Millimetre, "милиметра"},
-    {LengthUnit::Centimetre, "сантиметра"},
-    {LengthUnit::Decimetre, "дециметра"},
-    {LengthUnit::Metre, "метра"},
-};
 
 // "см²" and the like, with any trailing punctuation; empty if no unit.
 std::string Unit(std::string_view word) {
@@ -59,14 +19,14 @@ std::string Unit(std::string_view word) {
     word.remove_suffix(1);
   }
   std::string_view power;
-  if (word.ends_with(kSquared)) power = "квадратни ";
-  if (word.ends_with(kCubed)) power = "кубични ";
+  if (word.ends_with(kSquared)) power = kSpokenSquareUnit;
+  if (word.ends_with(kCubed)) power = kSpokenCubicUnit;
   if (!power.empty()) word.remove_suffix(std::string_view(kSquared).size());
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
     if (word != symbol.cyrillic) continue;
-    for (const UnitWords& words : kUnitWords) {
+    for (const SpokenUnit& words : kSpokenUnits) {
       if (words.unit == symbol.unit) {
-        return std::string(power) + std::string(words.plain) + std::string(punctuation);
+        return std::string(power) + words.spoken + std::string(punctuation);
       }
     }
   }
@@ -104,7 +64,7 @@ void SpeakMath(std::string& out, std::string_view word) {
                          return word.substr(i + kSuperscriptDigits[d].size()).starts_with(digit);
                        });
       if (!inExponent && last && (d == 2 || d == 3)) break;
-      if (!inExponent) Append(out, "на степен");
+      if (!inExponent) Append(out, kSpokenPower);
       if (!inExponent) out += ' ';
       out += static_cast<char>('0' + d);
       inExponent = true;
@@ -113,7 +73,7 @@ void SpeakMath(std::string& out, std::string_view word) {
       matched = true;
     }
     if (matched) continue;
-    for (const Word& w : kWords) {
+    for (const SpokenSymbol& w : kSpokenSymbols) {
       if (!word.substr(i).starts_with(w.symbol)) continue;
       if (w.symbol == "⁻") {
         Append(out, w.spoken);
@@ -121,9 +81,9 @@ void SpeakMath(std::string& out, std::string_view word) {
         inExponent = true;
       } else {
         if (lastFactor && w.factor && w.symbol != "²" && w.symbol != "³" && w.symbol != ")") {
-          Append(out, "по");
+          Append(out, kSpokenTimes);
         }
-        if (lastFactor && (w.symbol == "√" || w.symbol == "(")) Append(out, "по");
+        if (lastFactor && (w.symbol == "√" || w.symbol == "(")) Append(out, kSpokenTimes);
         Append(out, w.spoken);
         inExponent = false;
       }
