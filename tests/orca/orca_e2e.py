@@ -286,9 +286,9 @@ def scenario(s, run):
 
 def solution_first_line(s):
     window = s.wait_until("the window \"Решение\"", lambda: s.top_level("Решение"), 10)
-    text = s.find(CELL_ROLES + ("document frame", "paragraph"), "Решение стъпка по стъпка",
-                  root=window)
-    return Atspi.Text.get_text(text, 0, -1).strip().split("\n")[0].strip()
+    # One list item a line, named as it is said.
+    lines = s.find(("list",), "Решение стъпка по стъпка", root=window)
+    return lines.get_child_at_index(0).get_name()
 
 
 def main():

@@ -39,9 +39,6 @@ inline constexpr char kResultsAnnouncement[] =
 // Said when a calculation fails: %1 the cell the fault is about, %2 what failed.
 inline constexpr char kFaultAnnouncement[] = "%1: %2";
 
-// The language of every text a user hears, for a screen reader's voice.
-inline constexpr char kTextLanguage[] = "bg";
-
 inline constexpr char kDescriptionName[] = "Описание на задачата";
 // Each line ends in a line break in the box; the blanks at the ends of lines
 // 3 and 8 and the double blank in line 10 are part of the text.

@@ -19,9 +19,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "ui/form/solution_texts.h"
 #include "ui/form/spoken_form.h"
+#include "ui/form/texts.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
 #include "ui/window/print_dialog.h"
@@ -175,11 +177,15 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   auto* side = new QVBoxLayout(m_side);
   side->setContentsMargins(0, 0, 0, 0);
   side->addWidget(drawing, 1);
-  for (const char* formula : {kLateralFormula, kVolumeFormula}) {
+  const std::pair<const char*, Formula> formulas[] = {
+      {kLateralFormula, Formula::LateralFromRadiusHeight},
+      {kVolumeFormula, Formula::VolumeFromRadiusHeight}};
+  for (const auto& [formula, words] : formulas) {
     auto* label = new QLabel(Utf8(formula), m_side);
     label->setFont(formulaFont);
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(label->text());
+    // Said in words: a screen reader reads symbols out one by one.
+    label->setAccessibleName(Utf8(FormulaWords(words)));
     side->addWidget(label);
   }
   QString legend;
