@@ -7,6 +7,7 @@
 #include "calc/cylinder.h"
 #include "calc/variants.h"
 #include "ui/form/length_unit.h"
+#include "ui/form/texts.h"
 
 namespace velmira {
 
@@ -60,10 +61,10 @@ struct SpokenSymbol {
   bool factor;  // a letter or a closing bracket: next to another, they multiply
 };
 inline constexpr SpokenSymbol kSpokenSymbols[] = {
-    {"R", "радиус", true},
-    {"H", "височина", true},
-    {"S", "околна повърхнина", true},
-    {"V", "обем", true},
+    {kQuantityNames[0], kQuantityWords[0], true},
+    {kQuantityNames[1], kQuantityWords[1], true},
+    {kQuantityNames[2], kQuantityWords[2], true},
+    {kQuantityNames[3], kQuantityWords[3], true},
     {"π", "пи", true},
     {"√", "корен квадратен от", false},
     {"²", "на квадрат", true},

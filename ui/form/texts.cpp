@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/texts.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "ui/form/solution_texts.h"
+
 namespace velmira {
 namespace {
 
@@ -122,30 +127,27 @@ const char* ResultFormulaWords(int cell) {
 }
 
 std::string InWords(std::string_view text) {
-  struct Word {
-    std::string_view symbol;
-    std::string_view words;
-  };
-  // Longer symbols first: "2π" before "π".
-  static constexpr Word kWords[] = {
-      {"2π", "2 пи"}, {"π", "пи"},        {"²", " на квадрат"},
-      {"·", " по "},  {"÷", "делено на"}, {"√", "корен квадратен от "},
-  };
+  // In prose the letters, brackets and "=" read well as they stand; only the
+  // symbols between them are said, in the words of the solution's lines.
+  static constexpr std::string_view kSaid[] = {"π", "²", "³", "·", "÷", "√"};
   std::string said;
   for (std::size_t i = 0; i < text.size();) {
-    const Word* found = nullptr;
-    for (const Word& word : kWords) {
-      if (text.substr(i, word.symbol.size()) == word.symbol) {
-        found = &word;
+    const SpokenSymbol* found = nullptr;
+    for (const SpokenSymbol& symbol : kSpokenSymbols) {
+      if (std::find(std::begin(kSaid), std::end(kSaid), symbol.symbol) != std::end(kSaid) &&
+          text.substr(i).starts_with(symbol.symbol)) {
+        found = &symbol;
         break;
       }
     }
-    if (found) {
-      said += found->words;
-      i += found->symbol.size();
-    } else {
+    if (!found) {
       said += text[i++];
+      continue;
     }
+    if (!said.empty() && said.back() != ' ' && said.back() != '(') said += ' ';
+    said += found->spoken;
+    i += found->symbol.size();
+    if (i < text.size() && text[i] != ' ' && text[i] != ')') said += ' ';
   }
   return said;
 }
