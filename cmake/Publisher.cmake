@@ -24,11 +24,13 @@ foreach(setting VELMIRA_HOMEPAGE_URL VELMIRA_BUGTRACKER_URL)
   endif()
 endforeach()
 
-# Documentation domains (RFC 2606) are placeholders that must not be published.
+# Documentation domains (RFC 2606) are placeholders that must not be published,
+# written forwards in an address or reversed in an application's id.
 function(velmira_warn_if_placeholder what value)
-  if(value MATCHES "(^|[./@])example\\.(org|com|net)([/:>]|$)|\\.example([/:>]|$)")
-    message(WARNING "${what} is the placeholder \"${value}\": set it to an address "
-      "of your own before publishing a build")
+  if(value MATCHES "(^|[./@])example\\.(org|com|net)([/:>]|$)|\\.example([/:>]|$)"
+     OR value MATCHES "^(org|com|net)\\.example(\\.|$)")
+    message(WARNING "${what} is the placeholder \"${value}\": set it to one of your own "
+      "before publishing a build")
   endif()
 endfunction()
 velmira_warn_if_placeholder(VELMIRA_APP_ID "${VELMIRA_APP_ID}")
