@@ -664,6 +664,62 @@ def scenario_wide_value(s, form):
                        (start, end, attributes.get("language")), (0, len(row[i]), "bg"))
 
 
+def untagged_texts(root):
+    """The names of the texts under root, root too, and those of them with an
+    attribute run that does not carry the language "bg", as "name (role): the
+    first such run"."""
+    names, found = [], []
+
+    def walk(accessible):
+        if "Text" in accessible.get_interfaces():
+            names.append(accessible.get_name())
+            count = Atspi.Text.get_character_count(accessible)
+            offset = 0
+            while offset < count:
+                attributes, start, end = Atspi.Text.get_attribute_run(accessible, offset, False)
+                # A run that does not lead past its offset ends a reading there.
+                if attributes.get("language") != "bg" or not start <= offset < end:
+                    found.append(f"{accessible.get_name()!r} ({accessible.get_role_name()}): "
+                                 f"run {start}–{end} of {count} at {offset}: {attributes!r}")
+                    break
+                offset = end
+        for i in range(accessible.get_child_count()):
+            child = accessible.get_child_at_index(i)
+            if child is not None:
+                walk(child)
+
+    root.clear_cache()
+    walk(root)
+    return names, found
+
+
+def scenario_languages(s, form):
+    """Under English settings every text of the program tells a screen
+    reader it is Bulgarian, on every attribute run: the window as it opens,
+    with results, with a note by a row, and the fault box."""
+    def check(when):
+        names, untagged = untagged_texts(s.application)
+        expect(f"texts with a run not in the language bg {when}", untagged, [])
+        # Not passed for want of texts.
+        expect(f"the description and the cells among the texts {when}",
+               {"Описание на задачата", cell_name(0), cell_name(23)} <= set(names), True)
+
+    check("at start")
+    form.calculate(*CALCULATIONS[1])
+    check("after a calculation")
+    form.press(CLEAR)
+    form.type_into(4, "1")
+    form.press(CALCULATE)  # V empty: a note by the row
+    s.wait_until("a note that V is empty", lambda: "V е празно" in form.description(7), 10)
+    check("with a note by the row")
+    form.press(CLEAR)
+    form.type_into(7, "10")
+    form.press(CALCULATE)  # R empty: division by zero
+    s.wait_until(f"a message box titled {ERROR_TITLE!r}", form.error_box, 10)
+    check("with the fault box open")
+    form.expect_fault_then_dismiss("press")
+
+
 def window_pixels(s):
     """The main window's pixels at the output's scale, as (width, height,
     bytes of RGB). Under Wayland the window is found in the output by its
@@ -881,6 +937,7 @@ SCENARIOS = {
     "solution_exact": (scenario_solution_exact, {}, X_ONLY, {}),
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
+    "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology gets from the window: cells that read whole in
-// Bulgarian and refuse writes the keyboard could not make, the results and
-// faults it announces, the notes as notifications, the window a frame. When
-// and how often a screen reader speaks them is heard in tests/orca.
+// Bulgarian and refuse writes the keyboard could not make, the description in
+// Bulgarian line by line, the results and faults it announces, the notes as
+// notifications, the window a frame. When and how often a screen reader
+// speaks them is heard in tests/orca.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -114,6 +116,60 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellWrite,
                                            WriteCase{"locked given", 9, false},
                                            WriteCase{"result cell", 5, false}),
                          test::ByTag());
+
+// Read line after line, forwards or back, the lines give back the whole
+// text; they are the lines as drawn, more than the paragraphs, since the box
+// wraps its long ones.
+TEST_F(AccessibilityTest, TheDescriptionReadsInBulgarianLineByLineAsDrawn) {
+  QAccessibleInterface* box = Of(form.text1());
+  QAccessibleTextInterface* reading = box->textInterface();
+  ASSERT_NE(reading, nullptr);
+  const QString all = form.text1()->toPlainText();
+  ASSERT_EQ(reading->characterCount(), all.size());
+  EXPECT_EQ(reading->text(0, reading->characterCount()), all);
+  for (const int offset : {0, static_cast<int>(all.size()) / 2, static_cast<int>(all.size()) - 1}) {
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(reading->attributes(offset, &start, &end), QStringLiteral("language:bg;")) << offset;
+    EXPECT_EQ(start, 0) << offset;
+    EXPECT_EQ(end, all.size()) << offset;
+  }
+
+  QStringList down;
+  int start = 0;
+  int end = 0;
+  int lastStart = 0;
+  for (QString line = reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+       start >= 0; line = reading->textAfterOffset(start, QAccessible::LineBoundary, &start, &end)) {
+    down << line;
+    lastStart = start;
+  }
+  EXPECT_EQ(down.join(QString()), all);
+  EXPECT_GT(down.size(), all.count(QLatin1Char('\n')));
+  const QFontMetrics metrics(form.text1()->font());
+  for (const QString& line : down) {
+    EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), form.text1()->viewport()->width())
+        << line.toStdString();
+  }
+
+  QStringList up;
+  for (QString line = reading->textAtOffset(lastStart, QAccessible::LineBoundary, &start, &end);
+       start >= 0; line = reading->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end)) {
+    up.prepend(line);
+  }
+  EXPECT_EQ(up, down);
+}
+
+// Read-only for the keyboard, read-only over the accessibility bus.
+TEST_F(AccessibilityTest, TheDescriptionTakesNoWrites) {
+  QAccessibleInterface* box = Of(form.text1());
+  const QString before = form.text1()->toPlainText();
+  EXPECT_EQ(box->editableTextInterface(), nullptr);
+  box->setText(QAccessible::Value, QStringLiteral("abc"));
+  EXPECT_EQ(form.text1()->toPlainText(), before);
+  EXPECT_TRUE(box->state().readOnly);
+  EXPECT_FALSE(box->state().editable);
+}
 
 TEST_F(AccessibilityTest, ResultsAreAnnouncedAndKeptWithTheOption) {
   Calculate(1, "1", "10");

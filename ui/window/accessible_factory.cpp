@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPlainTextEdit>
 
 #include "ui/window/announcer.h"
 #include "ui/window/main_form.h"
 #include "ui/window/notice_balloon.h"
 #include "ui/window/notification_accessible.h"
+#include "ui/window/plain_text_accessible.h"
 #include "ui/window/value_cell.h"
 #include "ui/window/value_cell_accessible.h"
 
@@ -21,6 +23,9 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
   if (className == QLatin1String(NoticeBalloon::staticMetaObject.className()) ||
       className == QLatin1String(Announcer::staticMetaObject.className())) {
     return new NotificationAccessible(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String(QPlainTextEdit::staticMetaObject.className())) {
+    return new PlainTextAccessible(static_cast<QPlainTextEdit*>(object));
   }
   // A plain top-level widget would be a "filler"; a screen reader announces
   // a window by its frame.

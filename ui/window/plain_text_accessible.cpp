@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/plain_text_accessible.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "ui/window/language_run.h"
+
+namespace velmira {
+
+PlainTextAccessible::PlainTextAccessible(QPlainTextEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+QPlainTextEdit* PlainTextAccessible::edit() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+void* PlainTextAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString PlainTextAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return edit()->toPlainText();
+  return QAccessibleWidget::text(t);
+}
+
+QAccessible::State PlainTextAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.readOnly = edit()->isReadOnly();
+  state.editable = !state.readOnly;
+  state.multiLine = true;
+  state.selectableText = true;
+  return state;
+}
+
+int PlainTextAccessible::Clamped(int offset) const {
+  return std::clamp(offset, 0, characterCount());
+}
+
+void PlainTextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  const QTextCursor cursor = edit()->textCursor();
+  if (selectionIndex != 0 || !cursor.hasSelection()) return;
+  *startOffset = cursor.selectionStart();
+  *endOffset = cursor.selectionEnd();
+}
+
+int PlainTextAccessible::selectionCount() const {
+  return edit()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void PlainTextAccessible::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
+
+void PlainTextAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex != 0) return;
+  QTextCursor cursor = edit()->textCursor();
+  cursor.clearSelection();
+  edit()->setTextCursor(cursor);
+}
+
+void PlainTextAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex != 0) return;
+  QTextCursor cursor = edit()->textCursor();
+  cursor.setPosition(Clamped(startOffset));
+  cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
+  edit()->setTextCursor(cursor);
+}
+
+int PlainTextAccessible::cursorPosition() const { return edit()->textCursor().position(); }
+
+void PlainTextAccessible::setCursorPosition(int position) {
+  QTextCursor cursor = edit()->textCursor();
+  cursor.setPosition(Clamped(position));
+  edit()->setTextCursor(cursor);
+}
+
+QString PlainTextAccessible::text(int startOffset, int endOffset) const {
+  const QString all = edit()->toPlainText();
+  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+  const int end = endOffset < 0 ? static_cast<int>(all.size())
+                                : std::clamp(endOffset, start, static_cast<int>(all.size()));
+  return all.mid(start, end - start);
+}
+
+void PlainTextAccessible::LineAt(int offset, int* startOffset, int* endOffset) const {
+  QTextDocument* document = edit()->document();
+  const QTextBlock block = document->findBlock(offset);
+  // A line is laid out when it is first drawn; asked about earlier, it is
+  // laid out now.
+  document->documentLayout()->blockBoundingRect(block);
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineForTextPosition(offset - block.position());
+  const int blockEnd = block.position() + block.length();  // after its line break
+  if (!line.isValid()) {
+    *startOffset = block.position();
+    *endOffset = blockEnd;
+  } else {
+    *startOffset = block.position() + line.textStart();
+    *endOffset = line.lineNumber() == layout->lineCount() - 1
+                     ? blockEnd
+                     : *startOffset + line.textLength();
+  }
+  // The document's last block has no line break of its own.
+  *endOffset = std::min(*endOffset, characterCount());
+}
+
+QString PlainTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  const int count = characterCount();
+  if (offset == -1) offset = count;  // the end, as everywhere in Qt's interface
+  if (offset < 0 || offset > count) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  LineAt(offset, startOffset, endOffset);
+  return text(*startOffset, *endOffset);
+}
+
+QString PlainTextAccessible::textBeforeOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                      endOffset);
+  }
+  int start = 0;
+  int end = 0;
+  textAtOffset(offset, boundaryType, &start, &end);
+  if (start <= 0) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  return textAtOffset(start - 1, boundaryType, startOffset, endOffset);
+}
+
+QString PlainTextAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  int start = 0;
+  int end = 0;
+  textAtOffset(offset, boundaryType, &start, &end);
+  if (start < 0 || end >= characterCount()) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  return textAtOffset(end, boundaryType, startOffset, endOffset);
+}
+
+int PlainTextAccessible::characterCount() const {
+  return static_cast<int>(edit()->toPlainText().size());
+}
+
+QRect PlainTextAccessible::characterRect(int offset) const {
+  const QString all = edit()->toPlainText();
+  if (offset < 0 || offset >= all.size()) return {};
+  QTextCursor cursor(edit()->document());
+  cursor.setPosition(offset);
+  // The caret's place before the character, in the viewport, scrolled.
+  const QRect caret = edit()->cursorRect(cursor);
+  return {edit()->viewport()->mapToGlobal(caret.topLeft()),
+          QSize(edit()->fontMetrics().horizontalAdvance(all.at(offset)), caret.height())};
+}
+
+int PlainTextAccessible::offsetAtPoint(const QPoint& point) const {
+  return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(point)).position();
+}
+
+// Not by moving the caret, which is the reader's; Qt's own interface for the
+// box does not scroll either.
+void PlainTextAccessible::scrollToSubstring(int, int) {}
+
+QString PlainTextAccessible::attributes(int, int* startOffset, int* endOffset) const {
+  return WholeTextAttributes(characterCount(), startOffset, endOffset);
+}
+
+}  // namespace velmira
