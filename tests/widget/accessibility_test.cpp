@@ -117,12 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellWrite,
                                            WriteCase{"result cell", 5, false}),
                          test::ByTag());
 
-// Read line after line, forwards or back, the lines give back the whole
-// text; they are the lines as drawn, more than the paragraphs, since the box
-// wraps its long ones.
-TEST_F(AccessibilityTest, TheDescriptionReadsInBulgarianLineByLineAsDrawn) {
-  QAccessibleInterface* box = Of(form.text1());
-  QAccessibleTextInterface* reading = box->textInterface();
+// As the cells: one run, whatever the offset asked about, in Bulgarian.
+TEST_F(AccessibilityTest, TheDescriptionIsOneRunInBulgarian) {
+  QAccessibleTextInterface* reading = Of(form.text1())->textInterface();
   ASSERT_NE(reading, nullptr);
   const QString all = form.text1()->toPlainText();
   ASSERT_EQ(reading->characterCount(), all.size());
@@ -134,13 +131,26 @@ TEST_F(AccessibilityTest, TheDescriptionReadsInBulgarianLineByLineAsDrawn) {
     EXPECT_EQ(start, 0) << offset;
     EXPECT_EQ(end, all.size()) << offset;
   }
+}
 
+// Read line after line, forwards or back, the lines give back the whole
+// text; they are the lines as drawn, more than the paragraphs, since the box
+// wraps its long ones.
+TEST_F(AccessibilityTest, TheDescriptionReadsLineByLineAsDrawn) {
+  QAccessibleTextInterface* reading = Of(form.text1())->textInterface();
+  ASSERT_NE(reading, nullptr);
+  const QString all = form.text1()->toPlainText();
+  // No more lines than characters, should a line lead back to itself.
+  const auto more = [&](const QStringList& lines, int start) {
+    return start >= 0 && lines.size() <= all.size();
+  };
   QStringList down;
   int start = 0;
   int end = 0;
   int lastStart = 0;
   for (QString line = reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-       start >= 0; line = reading->textAfterOffset(start, QAccessible::LineBoundary, &start, &end)) {
+       more(down, start);
+       line = reading->textAfterOffset(start, QAccessible::LineBoundary, &start, &end)) {
     down << line;
     lastStart = start;
   }
@@ -154,7 +164,8 @@ TEST_F(AccessibilityTest, TheDescriptionReadsInBulgarianLineByLineAsDrawn) {
 
   QStringList up;
   for (QString line = reading->textAtOffset(lastStart, QAccessible::LineBoundary, &start, &end);
-       start >= 0; line = reading->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end)) {
+       more(up, start);
+       line = reading->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end)) {
     up.prepend(line);
   }
   EXPECT_EQ(up, down);

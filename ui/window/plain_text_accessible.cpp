@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/plain_text_accessible.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -89,11 +88,9 @@ QString PlainTextAccessible::text(int startOffset, int endOffset) const {
 }
 
 void PlainTextAccessible::LineAt(int offset, int* startOffset, int* endOffset) const {
-  QTextDocument* document = edit()->document();
-  const QTextBlock block = document->findBlock(offset);
-  // A line is laid out when it is first drawn; asked about earlier, it is
-  // laid out now.
-  document->documentLayout()->blockBoundingRect(block);
+  const QTextBlock block = edit()->document()->findBlock(offset);
+  // A paragraph not laid out yet reads as one line; the window lays out all
+  // of its description before it is first shown.
   const QTextLayout* layout = block.layout();
   const QTextLine line = layout->lineForTextPosition(offset - block.position());
   const int blockEnd = block.position() + block.length();  // after its line break
@@ -102,9 +99,8 @@ void PlainTextAccessible::LineAt(int offset, int* startOffset, int* endOffset) c
     *endOffset = blockEnd;
   } else {
     *startOffset = block.position() + line.textStart();
-    *endOffset = line.lineNumber() == layout->lineCount() - 1
-                     ? blockEnd
-                     : *startOffset + line.textLength();
+    *endOffset =
+        line.lineNumber() == layout->lineCount() - 1 ? blockEnd : *startOffset + line.textLength();
   }
   // The document's last block has no line break of its own.
   *endOffset = std::min(*endOffset, characterCount());
@@ -129,8 +125,7 @@ QString PlainTextAccessible::textBeforeOffset(int offset,
                                               QAccessible::TextBoundaryType boundaryType,
                                               int* startOffset, int* endOffset) const {
   if (boundaryType != QAccessible::LineBoundary) {
-    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
-                                                      endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
   }
   int start = 0;
   int end = 0;

@@ -32,10 +32,10 @@ class PlainTextAccessible : public QAccessibleWidget, public QAccessibleTextInte
   QString text(int startOffset, int endOffset) const override;
   // Lines as drawn, where the box wraps them; every other boundary as Qt
   // finds it in the text.
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                           int* startOffset, int* endOffset) const override;
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                          int* startOffset, int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                        int* endOffset) const override;
   int characterCount() const override;
