@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from e2e_session import (Failure, Session, install_deadline, log,  # noqa: E402
                          send_client_message)
-from gi.repository import Atspi  # noqa: E402  (its version is set by e2e_session)
+from gi.repository import Atspi, GLib  # noqa: E402  (its version is set by e2e_session)
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
@@ -720,6 +720,44 @@ def scenario_languages(s, form):
     form.expect_fault_then_dismiss("press")
 
 
+def scenario_focus_before_caret(s, form):
+    """X only, for real keys: Tab into a cell that holds a value, the first
+    time and again, and Shift+Tab back into one, tell a screen reader of the
+    cell's focus before its caret or its selection; a reader that hears of
+    the caret first takes it for a move in some other control and says
+    nothing of the cell."""
+    focused = "object:state-changed:focused"
+    told = []
+
+    def on_event(event):
+        if event.type != focused or event.detail1:
+            told.append((event.type, event.source.get_name()))
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in (focused, "object:text-caret-moved", "object:text-selection-changed"):
+        listener.register(kind)
+    context = GLib.MainContext.default()
+
+    def told_of(name):
+        """The cell's events once both its focus and its caret are told."""
+        while context.iteration(False):
+            pass
+        events = [kind for kind, source in told if source == name]
+        return events if focused in events and len(set(events)) > 1 else None
+
+    # Written over the bus, so that no cell has had the focus yet; the
+    # description has it.
+    for i, text in ((0, "12"), (1, "34")):
+        Atspi.EditableText.set_text_contents(form.cell(i), text)
+    s.key("Tab")  # to the option
+    for key, cell in (("Tab", 0), ("Tab", 1), ("shift+Tab", 0)):
+        del told[:]
+        s.key(key)
+        events = s.wait_until(f"the focus and the caret of {cell_name(cell)!r} told after {key}",
+                              lambda: told_of(cell_name(cell)), 10)
+        expect(f"the first event of {cell_name(cell)!r} after {key}", events[0], focused)
+
+
 def window_pixels(s):
     """The main window's pixels at the output's scale, as (width, height,
     bytes of RGB). Under Wayland the window is found in the output by its
@@ -938,6 +976,7 @@ SCENARIOS = {
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
+    "focus_before_caret": (scenario_focus_before_caret, {}, X_ONLY, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.
