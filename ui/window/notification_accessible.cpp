@@ -2,9 +2,9 @@
 #include "ui/window/notification_accessible.h"
 
 #include <QLabel>
-#include <algorithm>
 
 #include "ui/window/language_run.h"
+#include "ui/window/text_span.h"
 
 namespace velmira {
 
@@ -38,11 +38,7 @@ int NotificationAccessible::cursorPosition() const { return 0; }
 void NotificationAccessible::setCursorPosition(int) {}
 
 QString NotificationAccessible::text(int startOffset, int endOffset) const {
-  const QString all = Text();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-  const int end = endOffset < 0 ? static_cast<int>(all.size())
-                                : std::clamp(endOffset, start, static_cast<int>(all.size()));
-  return all.mid(start, end - start);
+  return TextSpan(Text(), startOffset, endOffset);
 }
 
 int NotificationAccessible::characterCount() const { return static_cast<int>(Text().size()); }

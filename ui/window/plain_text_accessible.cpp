@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/window/language_run.h"
+#include "ui/window/text_span.h"
 
 namespace velmira {
 
@@ -80,11 +81,7 @@ void PlainTextAccessible::setCursorPosition(int position) {
 }
 
 QString PlainTextAccessible::text(int startOffset, int endOffset) const {
-  const QString all = edit()->toPlainText();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-  const int end = endOffset < 0 ? static_cast<int>(all.size())
-                                : std::clamp(endOffset, start, static_cast<int>(all.size()));
-  return all.mid(start, end - start);
+  return TextSpan(edit()->toPlainText(), startOffset, endOffset);
 }
 
 void PlainTextAccessible::LineAt(int offset, int* startOffset, int* endOffset) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/window/language_run.h"
+#include "ui/window/text_span.h"
 #include "ui/window/value_cell.h"
 
 namespace velmira {
@@ -85,11 +86,7 @@ int ValueCellAccessible::cursorPosition() const { return cell()->cursorPosition(
 void ValueCellAccessible::setCursorPosition(int position) { cell()->setCursorPosition(position); }
 
 QString ValueCellAccessible::text(int startOffset, int endOffset) const {
-  const QString all = cell()->text();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-  const int end = endOffset < 0 ? static_cast<int>(all.size())
-                                : std::clamp(endOffset, start, static_cast<int>(all.size()));
-  return all.mid(start, end - start);
+  return TextSpan(cell()->text(), startOffset, endOffset);
 }
 
 int ValueCellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
