@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt_translation.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
+#include <QString>
+
+#include "ui/window/embedded_translation.h"
 
 namespace velmira {
 
 bool InstallQtTranslation() {
-  static QTranslator* installed = nullptr;
-  if (installed) return true;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral(":/i18n/qt_bg.qm")) ||
-      !QCoreApplication::installTranslator(translator)) {
-    delete translator;
-    return false;
-  }
-  installed = translator;
-  return true;
+  return InstallEmbeddedTranslation(QStringLiteral(":/i18n/qt_bg.qm"));
 }
 
 }  // namespace velmira

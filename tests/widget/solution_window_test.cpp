@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -349,6 +350,31 @@ TEST(ProgramModules, LieWhereTheProgramLooksForThem) {
     EXPECT_NE(ModuleFunction(kExactModule, kExactFunction), nullptr);
   }
   EXPECT_EQ(ModuleFunction("velmira_none.so", kPrintFunction), nullptr);
+}
+
+// Qt's print dialog speaks Bulgarian once the module has put in its texts:
+// the dialog itself, its buttons and its output page.
+TEST(PrintDialog, SpeaksBulgarian) {
+  using InstallTranslation = bool (*)();
+  const auto install =
+      reinterpret_cast<InstallTranslation>(ModuleFunction(kPrintModule, kPrintTranslationFunction));
+  ASSERT_NE(install, nullptr);
+  ASSERT_TRUE(install());
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Печат"));
+  QStringList buttons;
+  for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("&Печат"))) << buttons.join(u'|').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("&Настройки"))) << buttons.join(u'|').toStdString();
+  QStringList radios;
+  for (const auto* radio : dialog.findChildren<QRadioButton*>()) radios << radio->text();
+  EXPECT_TRUE(radios.contains(QStringLiteral("Всички страници")))
+      << radios.join(u'|').toStdString();
+  const auto* pageSet = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+  ASSERT_NE(pageSet, nullptr);
+  EXPECT_GE(pageSet->findText(QStringLiteral("Само нечетните")), 0);
 }
 
 TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {

@@ -10,9 +10,13 @@ class QWidget;
 
 inline constexpr char kPrintModule[] = "velmira_print.so";
 inline constexpr char kPrintFunction[] = "velmira_print_with_dialog";
+inline constexpr char kPrintTranslationFunction[] = "velmira_print_translation";
 
 extern "C" {
 // Shows the print dialog over `parent` and prints the document where the
 // user chose; false where they cancelled.
 bool velmira_print_with_dialog(QWidget* parent, QTextDocument* document);
+// Installs the dialog's texts in Bulgarian, once; false where they could not
+// be. Showing the dialog does it first.
+bool velmira_print_translation();
 }
