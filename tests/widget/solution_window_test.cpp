@@ -363,7 +363,7 @@ TEST(PrintDialog, SpeaksBulgarian) {
   QPrinter printer;
   QPrintDialog dialog(&printer);
   dialog.show();
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Печат"));
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "Печат");
   QStringList buttons;
   for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
   EXPECT_TRUE(buttons.contains(QStringLiteral("&Печат"))) << buttons.join(u'|').toStdString();
