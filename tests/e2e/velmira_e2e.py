@@ -951,6 +951,29 @@ def scenario_solution_picture(s, form, save_to):
     log(f"wrote {save_to}")
 
 
+def scenario_print_dialog(s, form, save_to=None):
+    """X only, for the real click: "Печат…" in the window "Решение" opens
+    Qt's print dialog in Bulgarian, and Escape closes it again."""
+    form.calculate(*CALCULATIONS[1])
+    window = open_solution(s)
+    s.press(s.find(BUTTON_ROLES, "Печат…", root=window))
+    dialog = s.wait_until("a window titled 'Печат'", lambda: s.top_level("Печат"), 20)
+    if save_to:
+        time.sleep(1)  # the first frame of a new window
+        subprocess.run(["import", "-silent", "-window", str(s.x_window_of("Печат")), "-strip",
+                        "-define", "png:exclude-chunk=date,time", "png:" + save_to],
+                       check=True, timeout=30)
+        log(f"wrote {save_to}")
+    for button in ("Печат", "Отказ", "Настройки"):
+        s.find(BUTTON_ROLES, button, root=dialog)
+    s.focus_window(s.x_window_of("Печат"))
+    s.key("Escape")
+    s.wait_until("the print dialog to close after Escape", lambda: s.top_level("Печат") is None, 10)
+    s.focus_window(s.x_window_of(SOLUTION_TITLE))
+    s.key("Escape")
+    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+
 # name: (function, extra environment, display servers, Weston settings).
 # Scenarios for real keys run under X alone; the window manager joins the
 # basic ones.
@@ -973,6 +996,7 @@ SCENARIOS = {
     "enter": (scenario_enter, {}, X_ONLY, {}),
     "solution": (scenario_solution, {}, X_ONLY, {}),
     "solution_exact": (scenario_solution_exact, {}, X_ONLY, {}),
+    "print_dialog": (scenario_print_dialog, {}, X_ONLY, {}),
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
@@ -1011,7 +1035,7 @@ def main():
                         help="stretch every wait by this factor (sanitized builds)")
     parser.add_argument("--artifacts", help="folder for a screenshot on failure")
     parser.add_argument("--save-screenshot", metavar="PNG",
-                        help="where readme_example writes its picture")
+                        help="where readme_example, solution_picture and print_dialog write their picture")
     parser.add_argument("--budget", type=float, default=90,
                         help="seconds the scenario may take at time scale 1")
     args = parser.parse_args()
@@ -1029,9 +1053,9 @@ def main():
         print(f"missing: {' '.join(missing)}; scripts/install-deps.sh test installs them",
               file=sys.stderr)
         return 1
-    if args.scenario in ("readme_example", "solution_picture"):
-        if not args.save_screenshot:
-            parser.error(f"{args.scenario} needs --save-screenshot")
+    if args.scenario in ("readme_example", "solution_picture") and not args.save_screenshot:
+        parser.error(f"{args.scenario} needs --save-screenshot")
+    if args.scenario in ("readme_example", "solution_picture", "print_dialog") and args.save_screenshot:
         scenario = run
         run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
     install_deadline(args.budget * args.time_scale)

@@ -353,16 +353,21 @@ TEST(ProgramModules, LieWhereTheProgramLooksForThem) {
 }
 
 // Qt's print dialog speaks Bulgarian once the module has put in its texts:
-// the dialog itself, its buttons and its output page.
+// the dialog itself, its buttons and its output page. It opens over a window
+// that was there before, as "Решение" is, and keeps its texts once the
+// events of the moment are through.
 TEST(PrintDialog, SpeaksBulgarian) {
+  QWidget window;
+  window.show();
   using InstallTranslation = bool (*)();
   const auto install =
       reinterpret_cast<InstallTranslation>(ModuleFunction(kPrintModule, kPrintTranslationFunction));
   ASSERT_NE(install, nullptr);
   ASSERT_TRUE(install());
   QPrinter printer;
-  QPrintDialog dialog(&printer);
+  QPrintDialog dialog(&printer, &window);
   dialog.show();
+  QCoreApplication::processEvents();
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Печат");
   QStringList buttons;
   for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/print_dialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
@@ -9,7 +11,12 @@
 #include "ui/window/embedded_translation.h"
 
 extern "C" __attribute__((visibility("default"))) bool velmira_print_translation() {
-  return velmira::InstallEmbeddedTranslation(QStringLiteral(":/i18n/print_bg.qm"));
+  const bool installed = velmira::InstallEmbeddedTranslation(QStringLiteral(":/i18n/print_bg.qm"));
+  // Installing posts a language change to the open windows, which would reach
+  // a dialog made over them later and put its button box's standard texts
+  // back in place of "&Печат".
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  return installed;
 }
 
 extern "C" __attribute__((visibility("default"))) bool velmira_print_with_dialog(

@@ -2,12 +2,24 @@
 <!-- SPDX-License-Identifier: GPL-3.0-only WITH Qt-GPL-exception-1.0 -->
 <!-- The print dialog's texts in Bulgarian: Qt's own translation, taken from
      Debian's qt6-translations-l10n (qtbase_bg.qm, by lconvert) and kept to
-     the contexts the print dialog, its properties and its file chooser show.
+     the contexts the print dialog, its properties and its file chooser show
+     (its tabs' scroll buttons too).
      The few texts that file lacks were filled in here: the two-sided
      printing and page-range texts of QPrintSettingsOutput, "Advanced" and the
      conflicts notice of QPrintPropertiesWidget, QAbstractFileIconProvider. -->
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Превъртане наляво</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Превъртане надясно</translation>
+    </message>
+</context>
 <context>
     <name>QPageSize</name>
     <message>
