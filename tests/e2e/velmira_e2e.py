@@ -1035,7 +1035,7 @@ def main():
                         help="stretch every wait by this factor (sanitized builds)")
     parser.add_argument("--artifacts", help="folder for a screenshot on failure")
     parser.add_argument("--save-screenshot", metavar="PNG",
-                        help="where readme_example, solution_picture and print_dialog write their picture")
+                        help="where readme_example, solution_picture or print_dialog write a picture")
     parser.add_argument("--budget", type=float, default=90,
                         help="seconds the scenario may take at time scale 1")
     args = parser.parse_args()
@@ -1053,9 +1053,10 @@ def main():
         print(f"missing: {' '.join(missing)}; scripts/install-deps.sh test installs them",
               file=sys.stderr)
         return 1
-    if args.scenario in ("readme_example", "solution_picture") and not args.save_screenshot:
+    pictures = ("readme_example", "solution_picture")
+    if args.scenario in pictures and not args.save_screenshot:
         parser.error(f"{args.scenario} needs --save-screenshot")
-    if args.scenario in ("readme_example", "solution_picture", "print_dialog") and args.save_screenshot:
+    if args.scenario in pictures + ("print_dialog",) and args.save_screenshot:
         scenario = run
         run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
     install_deadline(args.budget * args.time_scale)
