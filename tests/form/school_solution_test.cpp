@@ -294,6 +294,14 @@ const SpokenCase kSpoken[] = {
      "Дадено: радиус равно на 3 милиметра, височина равно на 5 милиметра"},
     {"a bracket squared", "V = π · (0,75/π)² · 2",
      "обем равно на пи по отваря скоба 0,75 делено на пи затваря скоба на квадрат по 2"},
+    // Whole characters, never a byte of one: no-break and narrow no-break
+    // spaces group the digits of a number, which is said as one.
+    {"a number grouped by a no-break space", "V = 12\u00A0345,5 см³",
+     "обем равно на 12345,5 кубични сантиметра"},
+    {"a number grouped by a narrow no-break space", "S ≈ 1\u202F234\u202F567,891",
+     "околна повърхнина приблизително равно на 1234567,891"},
+    {"a character of two bytes after a number", "H = 5 · 10²·µ",
+     "височина равно на 5 по 10 на квадрат по µ"},
 };
 
 class SpokenForms : public testing::TestWithParam<SpokenCase> {};

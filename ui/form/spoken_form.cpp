@@ -42,6 +42,20 @@ bool HasCyrillic(std::string_view word) {
   return false;
 }
 
+// The bytes of the UTF-8 character that starts at `at`.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 1;
+  if ((lead & 0xE0) == 0xC0) length = 2;
+  if ((lead & 0xF0) == 0xE0) length = 3;
+  if ((lead & 0xF8) == 0xF0) length = 4;
+  return std::min(length, text.size() - at);
+}
+
+// The spaces that regional formats group digits with: no-break, narrow
+// no-break and thin.
+bool IsGroupSpace(std::string_view c) { return c == "\u00A0" || c == "\u202F" || c == "\u2009"; }
+
 void Append(std::string& out, std::string_view text) {
   if (!out.empty() && out.back() != ' ') out += ' ';
   out += text;
@@ -94,10 +108,14 @@ void SpeakMath(std::string& out, std::string_view word) {
       break;
     }
     if (matched) continue;
-    // A digit, a decimal separator or anything else stays as it is.
-    const char c = word[i++];
-    const bool numeric = (c >= '0' && c <= '9') || c == ',' || c == '.';
-    const bool punctuation = c == ',' || c == '.';
+    // A digit, a decimal separator or anything else stays as it is, a
+    // character of several bytes whole.
+    const std::string_view c = word.substr(i, CharacterLength(word, i));
+    i += c.size();
+    // A group separator inside a number goes, so that the number is said as one.
+    if (inNumber && IsGroupSpace(c)) continue;
+    const bool punctuation = c == "," || c == ".";
+    const bool numeric = (c.size() == 1 && c[0] >= '0' && c[0] <= '9') || punctuation;
     if (!(numeric && inNumber) && !punctuation && !out.empty() && out.back() != ' ') out += ' ';
     out += c;
     inNumber = numeric;
