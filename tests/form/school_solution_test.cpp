@@ -170,6 +170,18 @@ TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
                                       "V = 5 · 10²⁰⁰π ≈ 1,571 · 10²⁰¹"}));
 }
 
+TEST(SchoolSolution, SquaresAGroupedNumberWithoutBrackets) {
+  // A no-break space shares its first byte with "·": a plain number grouped
+  // by it is no compound.
+  const NumberFormat noBreak{",", "\u00A0", {3}};
+  const auto lines =
+      SchoolSolutionLines(0, 12345, 1, LengthUnit::None, noBreak, SolveInRationals).lines;
+  const auto solution = Section(lines, "Решение:");
+  EXPECT_TRUE(std::any_of(solution.begin(), solution.end(), [](const std::string& line) {
+    return line.find("12\u00A0345² · 1") != std::string::npos;
+  })) << testing::PrintToString(solution);
+}
+
 TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
   if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
   // H = 7/(0,015241578750190521π): its digits are no pupil's answer.

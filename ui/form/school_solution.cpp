@@ -35,7 +35,13 @@ struct PutIn {
 // Whether a factor's text needs parentheses: a fraction or a power of ten
 // ("0,75/π", "2 · 10²⁰"); squared, anything but a plain number.
 bool Compound(const std::string& text, bool squared) {
-  if (squared) return text.find_first_of("/·√π") != std::string::npos;
+  if (squared) {
+    // Whole symbols, not their bytes, which a no-break space shares.
+    for (const std::string_view symbol : {"/", "·", "√", "π"}) {
+      if (text.find(symbol) != std::string::npos) return true;
+    }
+    return false;
+  }
   std::string_view rest = text;
   if (rest.starts_with(kRoot)) rest.remove_prefix(rest.find(')') + 1);
   return rest.find('/') != std::string_view::npos ||

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/window/language_run.h"
+#include "ui/window/text_span.h"
 
 namespace velmira {
 namespace {
@@ -79,8 +80,7 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int startOffset, int endOffset) const override {
-    const QString all = Written();
-    return all.mid(startOffset, endOffset < 0 ? -1 : endOffset - startOffset);
+    return TextSpan(Written(), startOffset, endOffset);
   }
   int characterCount() const override { return static_cast<int>(Written().size()); }
   QRect characterRect(int) const override { return rect(); }
