@@ -43,6 +43,16 @@ if [ ! -f "$usr/bin/velmira" ] || [ ! -x "$usr/bin/velmira" ]; then
   fail "no executable $usr/bin/velmira"
 fi
 
+# The modules loaded on first use: without them a package would quietly lose
+# the exact answers and printing.
+for module in velmira_exact.so velmira_print.so; do
+  present=
+  for path in "$usr"/lib/*/velmira/"$module" "$usr"/lib/velmira/"$module"; do
+    [ -f "$path" ] && present=$path
+  done
+  [ -n "$present" ] || fail "no module $module under $usr/lib"
+done
+
 desktop=$usr/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
