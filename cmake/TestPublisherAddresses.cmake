@@ -7,7 +7,9 @@
 #   -P TestPublisherAddresses.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/PublisherAddresses.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/MetainfoDeveloper.cmake")
 set(VELMIRA_APP_ID "org.example.velmira")
+velmira_metainfo_developer(VELMIRA_METAINFO_DEVELOPER "${APPSTREAMCLI}")
 set(PROJECT_VERSION "1.0.0")
 set(VELMIRA_RELEASE_DATE "2026-12-18")
 file(REMOVE_RECURSE "${WORK}")
