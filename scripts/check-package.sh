@@ -23,9 +23,7 @@ debs=("$out/${source}"_*.deb)
 [ -f "${debs[0]}" ] || die 2 "no ${source}_*.deb in $out"
 deb=${debs[0]}
 
-log "lintian on $(basename "${changes[0]}") (the source and every binary package)"
-# Pedantic and informational tags are shown; errors and warnings fail.
-lintian --pedantic --display-info --fail-on error,warning "${changes[0]}"
+"$here/lint-package.sh" "$out"
 
 temp_dir work
 dpkg-deb --extract "$deb" "$work/tree"

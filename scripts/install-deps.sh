@@ -4,7 +4,7 @@
 # Debian 12, 13 and unstable alike. A name may offer choices: "a|b" is the
 # first of them the archive has (by apt-cache show), "a?" is a only where the
 # archive has it.
-# Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross
+# Usage: scripts/install-deps.sh run|test|bench|package|package-check|lint|chroot|measure|fuzz|bitexact|valgrind|cross
 . "$(dirname "$0")/lib.sh"
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
@@ -42,6 +42,9 @@ package=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev li
          fakeroot xz-utils git appstream)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
                xvfb xauth xdotool imagemagick desktop-file-utils appstream)
+lint=(lintian)
+# scripts/check-release.sh: a fresh system of another release to test in.
+chroot=(debootstrap git)
 measure=("${bench[@]}")
 # libclang-rt-dev: the sanitizer and libFuzzer runtimes of the default clang.
 fuzz=("${run[@]}" clang libclang-rt-dev)
@@ -60,12 +63,14 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   package) wanted=("${package[@]}") ;;
   package-check) wanted=("${package_check[@]}") ;;
+  lint) wanted=("${lint[@]}") ;;
+  chroot) wanted=("${chroot[@]}") ;;
   measure) wanted=("${measure[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
   bitexact) wanted=("${bitexact[@]}") ;;
   valgrind) wanted=("${valgrind[@]}") ;;
   cross) wanted=("${cross[@]}") ;;
-  *) die 2 "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross" ;;
+  *) die 2 "usage: $0 run|test|bench|package|package-check|lint|chroot|measure|fuzz|bitexact|valgrind|cross" ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

@@ -400,10 +400,10 @@ class Session:
         if event.detail1:
             self._focused = event.source
 
-    def find(self, role_names, name, root=None):
+    def find(self, roles, name, root=None):
         """The one control under root (the main window by default) with this
-        accessible name and one of these roles (Atspi role names, such as
-        "push button")."""
+        accessible name and one of these roles (Atspi.Role values, such as
+        Atspi.Role.PUSH_BUTTON: their names differ between releases)."""
         if root is None:
             # The main window's controls live as long as it does: walk it once.
             if not self._controls:
@@ -412,25 +412,25 @@ class Session:
         else:
             controls = {}
             _collect(root, controls)
-        found = [a for role in role_names for a in controls.get((role, name), [])]
+        found = [a for role in roles for a in controls.get((role, name), [])]
         if len(found) != 1:
             where = f"under {root.get_name()!r}" if root else "in the window"
             raise Failure(f"expected one control {where} named {name!r} with role "
-                          f"{' or '.join(role_names)}, found {len(found)}")
+                          f"{' or '.join(role.value_nick for role in roles)}, "
+                          f"found {len(found)}")
         return found[0]
 
-    def find_all(self, role_names, root):
+    def find_all(self, roles, root):
         controls = {}
         _collect(root, controls)
-        return [a for (role, _), found in controls.items() if role in role_names
+        return [a for (role, _), found in controls.items() if role in roles
                 for a in found]
 
     @staticmethod
     def text_of(accessible):
-        text = accessible.get_text_iface()
-        if text is None:
+        if accessible.get_text_iface() is None:
             raise Failure(f"{accessible.get_name()!r} has no text")
-        return text.get_text(0, -1)
+        return Atspi.Text.get_text(accessible, 0, -1)
 
     @staticmethod
     def states(accessible):
@@ -440,7 +440,7 @@ class Session:
 
     @staticmethod
     def extents(accessible):
-        box = accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+        box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
         return box.x, box.y, box.width, box.height
 
     # ----- working the window ----------------------------------------------
@@ -451,12 +451,12 @@ class Session:
         if self.x11:
             self.click(accessible)
             return
-        action = accessible.get_action_iface()
-        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        names = [Atspi.Action.get_action_name(accessible, i)
+                 for i in range(Atspi.Action.get_n_actions(accessible))]
         for wanted in ("Press", "Toggle"):
             if wanted in names:
                 log(f"action {wanted!r} of {names!r} on {accessible.get_name()!r}")
-                action.do_action(names.index(wanted))
+                Atspi.Action.do_action(accessible, names.index(wanted))
                 return
         raise Failure(f"{accessible.get_name()!r} offers no press action, only {names!r}")
 
@@ -477,7 +477,7 @@ class Session:
         if "enabled" not in states or "read-only" in states:
             raise Failure(f"{accessible.get_name()!r} takes no typing (states {sorted(states)})")
         log(f"set text of {accessible.get_name()!r} to {text!r}")
-        if not accessible.get_editable_text_iface().set_text_contents(text):
+        if not Atspi.EditableText.set_text_contents(accessible, text):
             raise Failure(f"{accessible.get_name()!r} refused the text {text!r}")
 
     # ----- pointer and keys (X only) ----------------------------------------
@@ -534,7 +534,7 @@ class Session:
 
     def _focused_menu_entry(self):
         entry = self.focused()
-        return entry if entry is not None and entry.get_role_name() == "menu item" else None
+        return entry if entry is not None and entry.get_role() == Atspi.Role.MENU_ITEM else None
 
     def clipboard(self):
         """The text on the X clipboard, or None when nobody offers one. Its
@@ -623,13 +623,13 @@ class Session:
 
 
 def _collect(accessible, index):
-    """Adds every descendant to index, a dict from (role name, accessible
+    """Adds every descendant to index, a dict from (Atspi.Role, accessible
     name) to a list of accessibles."""
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)
         if child is None:
             continue
-        index.setdefault((child.get_role_name(), child.get_name()), []).append(child)
+        index.setdefault((child.get_role(), child.get_name()), []).append(child)
         _collect(child, index)
 
 

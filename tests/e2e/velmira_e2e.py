@@ -34,11 +34,13 @@ CLEAR = "Изчисти"
 QUANTITIES = "RHSV"
 CELL_COUNT = 24
 
-# Atspi role names; a line edit is "text" or "entry" depending on the Qt version.
-CELL_ROLES = ("text", "entry")
-BUTTON_ROLES = ("push button",)
-OPTION_ROLES = ("radio button",)
-LABEL_ROLES = ("label",)
+# Roles by value, not by name, which newer releases spell differently ("push
+# button" became "button"); a line edit is a text or an entry depending on
+# the Qt version.
+CELL_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+BUTTON_ROLES = (Atspi.Role.PUSH_BUTTON,)
+OPTION_ROLES = (Atspi.Role.RADIO_BUTTON,)
+LABEL_ROLES = (Atspi.Role.LABEL,)
 
 RESULT_CELLS = {2, 3, 5, 6, 8, 10, 12, 15, 17, 19, 20, 21}
 # What a screen reader says of each result cell's formula: in words.
@@ -633,7 +635,7 @@ def scenario_copy(s, form):
     expect("clipboard before copying", s.clipboard(), None)
 
     menu = s.open_context_menu(form.cell(3)).get_parent()
-    s.click(s.find(("menu item",), "Копирай", root=menu))
+    s.click(s.find((Atspi.Role.MENU_ITEM,), "Копирай", root=menu))
     s.wait_equal(f"clipboard after \"Копирай\" on {cell_name(3)!r}", s.clipboard, row[3])
 
     entry = s.open_context_menu(form.cell(2))

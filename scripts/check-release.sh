@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a newcomer does on a fresh Debian RELEASE, in a minimal chroot of it:
+# from a clean clone of this checkout's HEAD, `apt-get install make`, then
+# `make test` and `make package`, and lintian on the packages.
+# Usage: scripts/check-release.sh RELEASE [JOBS]   e.g. trixie, sid
+# Run as root. The chroot goes away afterwards, but its downloads stay in
+# VELMIRA_CHROOT_CACHE for the next run: the minimal system, the .deb files
+# and ccache's objects, each per release.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/debian-chroot.sh"
+
+release=${1:?usage: $0 RELEASE [JOBS]}
+jobs=${2:-$(nproc)}
+[ "$(id -u)" -eq 0 ] || { echo "$0: run as root (debootstrap, chroot)" >&2; exit 2; }
+command -v debootstrap >/dev/null || "$here/install-deps.sh" chroot
+
+seconds() { date +%s; }
+took() { echo "== $release: $1 took $(($(seconds) - $2)) s"; }
+
+mkdir -p /var/tmp
+root=$(mktemp -d "/var/tmp/velmira-$release.XXXXXX")
+cleanup() {
+  local status=$?
+  chroot_remove "$root"
+  exit "$status"
+}
+trap cleanup EXIT
+
+start=$(seconds)
+chroot_create "$release" "$root"
+chroot_bind "$root" "$chroot_cache/apt-$release" /var/cache/apt/archives
+chroot_bind "$root" "$chroot_cache/ccache-$release" /root/.cache/ccache
+git clone --quiet "$here/.." "$root/root/velmira"
+git -C "$root/root/velmira" checkout --quiet --detach "$(git -C "$here/.." rev-parse HEAD)"
+took "the fresh system" "$start"
+
+# ccache is CI's own, not the newcomer's: CMake takes the launcher from the
+# environment, for the tests' build and the package's alike.
+run() {
+  in_chroot "$root" CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    sh -euc "cd /root/velmira && $1"
+}
+start=$(seconds)
+run 'apt-get update -q && apt-get install -y -q make ccache'
+took "apt-get install make" "$start"
+start=$(seconds)
+run "make test JOBS=$jobs"
+took "make test" "$start"
+start=$(seconds)
+run "make package JOBS=$jobs"
+took "make package" "$start"
+start=$(seconds)
+run 'scripts/lint-package.sh'
+took lintian "$start"
+# Only the .deb files the archive still has are worth keeping.
+run 'apt-get autoclean -q >/dev/null'
+echo "== $release: make test, make package and lintian passed"
