@@ -19,6 +19,7 @@ failure or timeout.
 
 import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -631,6 +632,43 @@ def _collect(accessible, index):
             continue
         index.setdefault((child.get_role(), child.get_name()), []).append(child)
         _collect(child, index)
+
+
+# One message of libwayland's WAYLAND_DEBUG log, such as
+#   [1234.567] {Default Queue}  -> wl_surface#13.set_buffer_scale(2)
+# Releases print it differently: the queue only in newer ones, and the
+# object as interface@id or, since libwayland 1.23, interface#id.
+_WAYLAND_MESSAGE = re.compile(
+    r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?"
+    r"(?P<interface>\w+)[@#]\d+\.(?P<message>\w+)\((?P<arguments>.*)\)\s*$")
+_WAYLAND_ARGUMENT = re.compile(r'\s*("(?:[^"\\]|\\.)*"|[^,]*)\s*(?:,|$)')
+
+
+def wayland_requests(log_text, interface, message):
+    """The arguments of each request interface.message that the client sent,
+    by the WAYLAND_DEBUG=client log in log_text, as lists of texts: strings
+    without their quotes, numbers as printed, "new id wl_buffer" for a new
+    object (its number left out)."""
+    found = []
+    for line in log_text.splitlines():
+        match = _WAYLAND_MESSAGE.match(line)
+        if not (match and match["sent"] and match["interface"] == interface
+                and match["message"] == message):
+            continue
+        arguments = []
+        text = match["arguments"]
+        position = 0
+        while position < len(text):
+            item = _WAYLAND_ARGUMENT.match(text, position)
+            position = item.end()
+            value = item[1]
+            if value.startswith('"'):
+                value = value[1:-1]
+            elif value.startswith("new id "):
+                value = re.sub(r"[@#]\d+$", "", value)
+            arguments.append(value)
+        found.append(arguments)
+    return found
 
 
 def _regex_quote(text):

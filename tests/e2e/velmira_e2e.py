@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from e2e_session import (Failure, Session, install_deadline, log,  # noqa: E402
-                         send_client_message)
+                         send_client_message, wayland_requests)
 from gi.repository import Atspi, GLib  # noqa: E402  (its version is set by e2e_session)
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
@@ -806,17 +806,21 @@ def scenario_hidpi(s, form):
     the title and application id a Wayland desktop shows."""
     form.calculate(*CALCULATIONS[0])
     log_text = s.output_of("velmira")
-    scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", log_text))
-    buffers = set(re.findall(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),",
-                             log_text))
+
+    def sent(interface, message):
+        return wayland_requests(log_text, interface, message)
+
+    scales = {scale for scale, in sent("wl_surface", "set_buffer_scale")}
+    # create_buffer(new id, offset, width, height, stride, format)
+    buffers = {(width, height) for _, _, width, height, *_ in sent("wl_shm_pool", "create_buffer")}
     # What a Wayland desktop shows: the title, and the desktop entry that
     # the application id names (its icon and name in docks and switchers).
-    expect("titles the program set", set(re.findall(
-        r'xdg_toplevel@\d+\.set_title\("([^"]*)"\)', log_text)), {s.title})
+    expect("titles the program set", {title for title, in sent("xdg_toplevel", "set_title")},
+           {s.title})
     if ARGS.desktop_entry:
         entry_id = os.path.basename(ARGS.desktop_entry).removesuffix(".desktop")
-        expect("application ids the program set (the desktop entry's name)", set(re.findall(
-            r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', log_text)), {entry_id})
+        expect("application ids the program set (the desktop entry's name)",
+               {app_id for app_id, in sent("xdg_toplevel", "set_app_id")}, {entry_id})
     expect("buffer scales the program set", scales, {"2"})
     expect("sizes of the buffers the program drew into", buffers, {("922", "688")})
     width, height, pixels = window_pixels(s)
