@@ -4,7 +4,8 @@
 Session starts a display server, the accessibility bus and the program, and
 reads the window back over AT-SPI. The display server is one of:
 
-- "x11": Xvfb with no window manager; real pointer and key events by xdotool;
+- "x11": Xvfb with no window manager; real pointer events by xdotool, key
+  events by XTEST;
 - "x11-openbox": the same with openbox managing the windows;
 - "wayland": Weston's headless backend, with the program on Qt's native
   Wayland platform. Wayland lets no client send another one input, so the
@@ -470,7 +471,7 @@ class Session:
             self.wait_until(f"{accessible.get_name()!r} to take the focus",
                             lambda: "focused" in self.states(accessible), 10)
             self.key("ctrl+a")
-            self.type_text(text)
+            self.type_text(text, shown=lambda typed: self.text_of(accessible) == typed)
             return
         # The interface writes into disabled and read-only line edits too;
         # a user could not, so neither may a scenario.
@@ -545,13 +546,39 @@ class Session:
                                  "-o"], capture_output=True, timeout=10 * self.time_scale)
         return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
-    def type_text(self, text):
+    def type_text(self, text, shown=None):
+        """Types text into the focused control by XTEST key events. A
+        character the keyboard map lacks (Cyrillic, on Xvfb's US map) is
+        given a spare key first, as `xdotool type` does; but xdotool takes
+        the key back at once, and a program that rereads the map after that
+        loses the character, which happened under load. Here a spare key
+        keeps its character until shown(typed) says that the program shows
+        the text typed so far (or, without shown, until the next character
+        needs the key)."""
+        if not self.x11:
+            raise Failure("no client may type into another one under Wayland; use "
+                          "write_text()")
         log(f"type {text!r}")
-        self.xdotool("type", "--delay", "20", text)
+        with _Keyboard(self.display) as keyboard:
+            for count, character in enumerate(text, 1):
+                self.check_alive()
+                keyboard.type(character)
+                time.sleep(0.02)
+                if shown is not None:
+                    self.wait_until(f"the program to show {text[:count]!r} after typing it",
+                                    lambda: shown(text[:count]), 10)
 
     def key(self, *keys):
-        log(f"key {' '.join(keys)}")
-        self.xdotool("key", "--delay", "20", *keys)
+        """Presses and releases each key or combination ("F1", "ctrl+a") in
+        turn, as XTEST events of exactly those keys (see send_keys)."""
+        if not self.x11:
+            raise Failure("no client may send another one keys under Wayland; use "
+                          "press() and write_text()")
+        for combination in keys:
+            self.check_alive()
+            log(f"key {combination}")
+            send_keys(self.display, combination)
+            time.sleep(0.02)
 
     def move_pointer_away(self):
         """Puts the pointer in a corner of the screen, off the window, so that
@@ -636,10 +663,10 @@ def _collect(accessible, index):
 
 # One message of libwayland's WAYLAND_DEBUG log, such as
 #   [1234.567] {Default Queue}  -> wl_surface#13.set_buffer_scale(2)
-# Releases print it differently: the queue only in newer ones, and the
-# object as interface@id or, since libwayland 1.23, interface#id.
+# Releases print it differently: the time in milliseconds or of the day, the
+# queue only in newer ones, the object as interface@id or interface#id.
 _WAYLAND_MESSAGE = re.compile(
-    r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?"
+    r"^\[[^]]*\]\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?"
     r"(?P<interface>\w+)[@#]\d+\.(?P<message>\w+)\((?P<arguments>.*)\)\s*$")
 _WAYLAND_ARGUMENT = re.compile(r'\s*("(?:[^"\\]|\\.)*"|[^,]*)\s*(?:,|$)')
 
@@ -738,6 +765,21 @@ def _xlib():
                                ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                       ctypes.c_int]
+    x11.XKeysymToString.restype = ctypes.c_void_p
+    x11.XKeysymToString.argtypes = [ctypes.c_ulong]
+    x11.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_void_p, ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_int)]
     return x11
 
 
@@ -820,6 +862,119 @@ def send_client_message(display_name, window_id, message_type, data, to_root=Fal
         x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
+
+
+# What a combination's parts name, by their X keysyms.
+_MODIFIERS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L", "super": "Super_L"}
+
+
+class _Keyboard:
+    """Key events by XTEST on one X display: keys by keysym, each by the
+    keycode that gives it, with Shift only where the keysym needs it, and a
+    spare keycode for a character the keyboard map lacks."""
+
+    def __init__(self, display_name):
+        self.x11 = _xlib()
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display_name}")
+        self.spare = None  # the spare keycode, once one is bound
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        if self.spare is not None:
+            self._bind(self.spare, 0)  # NoSymbol: the map as it was
+        self.x11.XCloseDisplay(self.display)
+        return False
+
+    def keysym_name(self, code, level=0):
+        text = self.x11.XKeysymToString(self.x11.XkbKeycodeToKeysym(self.display, code, 0, level))
+        return ctypes.string_at(text).decode() if text else "?"
+
+    def code_of(self, keysym):
+        """(keycode, shifted) that gives keysym, or None."""
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
+        for level in (0, 1):
+            if code and self.x11.XkbKeycodeToKeysym(self.display, code, 0, level) == keysym:
+                return code, level == 1
+        return None
+
+    def _bind(self, code, keysym):
+        symbols = (ctypes.c_ulong * 2)(keysym, keysym)
+        self.x11.XChangeKeyboardMapping(self.display, code, 2, symbols, 1)
+        self.x11.XSync(self.display, 0)
+
+    def _spare_code(self):
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x11.XDisplayKeycodes(self.display, ctypes.byref(low), ctypes.byref(high))
+        for code in range(high.value, low.value - 1, -1):
+            if all(self.x11.XkbKeycodeToKeysym(self.display, code, 0, level) == 0
+                   for level in range(4)):
+                return code
+        raise Failure("the X keyboard map has no spare key to type with")
+
+    def press(self, codes):
+        """Presses the keycodes in order, returns the keycodes the X server
+        then has down, and releases them in reverse."""
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)  # 0: CurrentTime
+        self.x11.XSync(self.display, 0)
+        down = _keys_down(self.x11, self.display)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return down
+
+    def type(self, character):
+        point = ord(character)
+        # Latin-1 keysyms are the code points; others are Unicode keysyms.
+        keysym = point if 0x20 <= point <= 0x7E or 0xA0 <= point <= 0xFF else 0x1000000 | point
+        found = self.code_of(keysym)
+        if found is None:
+            if self.spare is None:
+                self.spare = self._spare_code()
+            self._bind(self.spare, keysym)
+            found = self.spare, False
+        code, shifted = found
+        shift = self.code_of(self.x11.XStringToKeysym(b"Shift_L"))[0]
+        self.press([shift, code] if shifted else [code])
+
+
+def send_keys(display_name, combination):
+    """Presses the keys of a combination such as "F1" or "ctrl+a" in order,
+    each by the keycode that gives its keysym with no modifier, and releases
+    them. `xdotool key` picks the keycode and the modifiers by its own
+    reading of the keyboard map, which newer releases read differently: F1
+    came with Alt held, and the program saw Alt+F1. So, with the keys held,
+    this checks that the X server has exactly them down, and fails naming
+    what it has instead."""
+    with _Keyboard(display_name) as keyboard:
+        codes = []
+        for part in combination.split("+"):
+            name = _MODIFIERS.get(part.lower(), part)
+            found = keyboard.code_of(keyboard.x11.XStringToKeysym(name.encode()))
+            if found is None or found[1]:
+                raise Failure(f"sending {combination!r}: no key of the X keyboard map gives "
+                              f"{name} without a modifier")
+            codes.append(found[0])
+        down = keyboard.press(codes)
+        if down != set(codes):
+            def names(keycodes):
+                return "+".join(keyboard.keysym_name(code) for code in sorted(keycodes))
+            raise Failure(f"sending {combination!r}: the X server had {names(down) or 'no key'} "
+                          f"down, not {names(codes)}; the key did not arrive as sent")
+
+
+def _keys_down(x11, display):
+    """The keycodes the X server holds down."""
+    bits = (ctypes.c_ubyte * 32)()
+    x11.XQueryKeymap(display, bits)
+    return {8 * i + bit for i in range(32) for bit in range(8) if bits[i] >> bit & 1}
 
 
 def _send_delete_window(display_name, window_id):
