@@ -91,6 +91,7 @@ choose() {
   for package in "$@"; do
     offered "$package" && { echo "$package"; return; }
   done
+  return 0
 }
 
 missing=()
