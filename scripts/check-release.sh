@@ -43,6 +43,8 @@ run() {
     sh -euc "cd /root/velmira && $1"
 }
 start=$(seconds)
+# apt downloads as its own user, into the kept directory too.
+run 'mkdir -p /var/cache/apt/archives/partial && chown _apt:root /var/cache/apt/archives/partial'
 run 'apt-get update -q && apt-get install -y -q make ccache'
 took "apt-get install make" "$start"
 start=$(seconds)

@@ -44,6 +44,8 @@ chroot_create() {
   # Unstable's Release file goes stale within days where a mirror lags
   # behind; a throw-away system checks nothing with its date.
   echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99velmira-chroot"
+  # Nor need dpkg wait for each file to reach the disk.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/velmira-chroot"
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --bind /dev "$root/dev"
