@@ -27,6 +27,9 @@ chroot_create() {
   local release=$1 root=$2
   local tarball=$chroot_cache/$release-minbase.tgz
   mkdir -p "$chroot_cache"
+  # Its root as a system's is, not as mktemp made it: apt's own user must
+  # reach its directories.
+  chmod 755 "$root"
   if [ ! -f "$tarball" ]; then
     echo "== debootstrap --variant=minbase $release (its packages kept in $tarball)"
     local scratch
