@@ -7,26 +7,23 @@
 # Run as root. The chroot goes away afterwards, but its downloads stay in
 # VELMIRA_CHROOT_CACHE for the next run: the minimal system, the .deb files
 # and ccache's objects, each per release.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 . "$here/debian-chroot.sh"
 
 release=${1:?usage: $0 RELEASE [JOBS]}
 jobs=${2:-$(nproc)}
-[ "$(id -u)" -eq 0 ] || { echo "$0: run as root (debootstrap, chroot)" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || die 2 "run as root (debootstrap, chroot)"
 command -v debootstrap >/dev/null || "$here/install-deps.sh" chroot
 
 seconds() { date +%s; }
-took() { echo "== $release: $1 took $(($(seconds) - $2)) s"; }
+took() { log "$release: $1 took $(($(seconds) - $2)) s"; }
 
+# Not temp_dir: the chroot's mounts must go before its files.
 mkdir -p /var/tmp
 root=$(mktemp -d "/var/tmp/velmira-$release.XXXXXX")
-cleanup() {
-  local status=$?
-  chroot_remove "$root"
-  exit "$status"
-}
-trap cleanup EXIT
+remove_root() { chroot_remove "$root"; }
+at_exit remove_root
 
 start=$(seconds)
 chroot_create "$release" "$root"
@@ -58,4 +55,4 @@ run 'scripts/lint-package.sh'
 took lintian "$start"
 # Only the .deb files the archive still has are worth keeping.
 run 'apt-get autoclean -q >/dev/null'
-echo "== $release: make test, make package and lintian passed"
+log "$release: make test, make package and lintian passed"

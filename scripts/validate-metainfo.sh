@@ -3,14 +3,14 @@
 # appstreamcli validate --no-net --strict on a metainfo file (or validate-tree
 # on an installed tree), as strict on AppStream 0.16 as on 1.x.
 # Usage: validate-metainfo.sh validate|validate-tree PATH [appstreamcli options...]
-set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 validate|validate-tree PATH [options...]" >&2; exit 2; }
+. "$(dirname "$0")/lib.sh"
+[ $# -ge 2 ] || die 2 "usage: $0 validate|validate-tree PATH [options...]"
 command=$1 path=$2
 shift 2
 case $command in
   validate) files=("$path") ;;
   validate-tree) files=("$path"/usr/share/metainfo/*.xml) ;;
-  *) echo "$0: validate or validate-tree, not $command" >&2; exit 2 ;;
+  *) die 2 "validate or validate-tree, not $command" ;;
 esac
 
 # A build names no home page unless its publisher sets one, and an invented
