@@ -81,7 +81,7 @@ sudo=()
 updated=no
 update() {
   [ "$updated" = yes ] && return
-  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
   updated=yes
 }
 
@@ -117,4 +117,6 @@ done
 
 echo "Installing: ${missing[*]}"
 update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+# Another apt-get may be at work (stages of CI run side by side): wait for it.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+  "${missing[@]}"
