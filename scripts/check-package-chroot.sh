@@ -37,13 +37,8 @@ took() {
   echo "$1: $((tenths / 10)).$((tenths % 10)) s"
 }
 
-# Not temp_dir: the chroot's mounts must go before its files.
-mkdir -p /var/tmp
-root=$(mktemp -d "/var/tmp/velmira-package-$release.XXXXXX")
-remove_root() { chroot_remove "$root"; }
-at_exit remove_root
 start=$(seconds)
-chroot_create "$release" "$root"
+chroot_fresh root "$release"
 took "a clean $release" "$start"
 
 in_root() { in_chroot "$root" "$@"; }

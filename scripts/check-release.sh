@@ -19,14 +19,8 @@ command -v debootstrap >/dev/null || "$here/install-deps.sh" chroot
 seconds() { date +%s; }
 took() { log "$release: $1 took $(($(seconds) - $2)) s"; }
 
-# Not temp_dir: the chroot's mounts must go before its files.
-mkdir -p /var/tmp
-root=$(mktemp -d "/var/tmp/velmira-$release.XXXXXX")
-remove_root() { chroot_remove "$root"; }
-at_exit remove_root
-
 start=$(seconds)
-chroot_create "$release" "$root"
+chroot_fresh root "$release"
 chroot_bind "$root" "$chroot_cache/apt-$release" /var/cache/apt/archives
 chroot_bind "$root" "$chroot_cache/ccache-$release" /root/.cache/ccache
 git clone --quiet "$here/.." "$root/root/velmira"

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fresh minimal Debian systems (debootstrap --variant=minbase) to install or
-# build in, for the scripts that source this file. Run as root.
+# build in, for the scripts that source this file after lib.sh. Run as root.
 #
 # The downloaded packages of each release are kept as a tarball in
 # VELMIRA_CHROOT_CACHE (default /var/cache/velmira-ci), made once and
@@ -54,6 +54,25 @@ chroot_create() {
   mount --bind /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+}
+
+# chroot_fresh VARIABLE RELEASE: chroot_create in a new directory under
+# /var/tmp, named in VARIABLE, and chroot_remove at exit (by lib.sh's
+# at_exit; not its temp_dir, for the mounts must go before the files).
+chroot_roots=()
+chroot_remove_all() {
+  local root
+  for root in "${chroot_roots[@]}"; do chroot_remove "$root"; done
+}
+chroot_fresh() {
+  # Named so as not to hide the caller's variable from printf -v.
+  local chroot_fresh_dir
+  mkdir -p /var/tmp
+  chroot_fresh_dir=$(mktemp -d "/var/tmp/velmira-$2.XXXXXX")
+  [ ${#chroot_roots[@]} -gt 0 ] || at_exit chroot_remove_all
+  chroot_roots+=("$chroot_fresh_dir")
+  printf -v "$1" %s "$chroot_fresh_dir"
+  chroot_create "$2" "$chroot_fresh_dir"
 }
 
 # chroot_bind DIR HOST_DIR PATH: HOST_DIR (made if missing) seen at PATH in
