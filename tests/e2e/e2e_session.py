@@ -404,8 +404,9 @@ class Session:
 
     def find(self, roles, name, root=None):
         """The one control under root (the main window by default) with this
-        accessible name and one of these roles (Atspi.Role values, such as
-        Atspi.Role.PUSH_BUTTON: their names differ between releases)."""
+        accessible name and one of these roles: Atspi.Role values, such as
+        Atspi.Role.PUSH_BUTTON, or names as this release spells them (which
+        differ between releases: "push button" became "button")."""
         if root is None:
             # The main window's controls live as long as it does: walk it once.
             if not self._controls:
@@ -414,18 +415,19 @@ class Session:
         else:
             controls = {}
             _collect(root, controls)
-        found = [a for role in roles for a in controls.get((role, name), [])]
+        found = [a for (role, named), found in controls.items()
+                 if named == name and _role_in(role, roles) for a in found]
         if len(found) != 1:
             where = f"under {root.get_name()!r}" if root else "in the window"
+            wanted = " or ".join(r.value_nick if isinstance(r, Atspi.Role) else r for r in roles)
             raise Failure(f"expected one control {where} named {name!r} with role "
-                          f"{' or '.join(role.value_nick for role in roles)}, "
-                          f"found {len(found)}")
+                          f"{wanted}, found {len(found)}")
         return found[0]
 
     def find_all(self, roles, root):
         controls = {}
         _collect(root, controls)
-        return [a for (role, _), found in controls.items() if role in roles
+        return [a for (role, _), found in controls.items() if _role_in(role, roles)
                 for a in found]
 
     @staticmethod
@@ -648,6 +650,12 @@ class Session:
         if len(shots) != 1:
             raise Failure(f"weston-screenshooter left {shots!r}, expected one PNG")
         return os.path.join(folder, shots[0])
+
+
+def _role_in(role, roles):
+    """Whether the Atspi.Role is one of roles (values or names)."""
+    return any(role == r if isinstance(r, Atspi.Role) else Atspi.role_get_name(role) == r
+               for r in roles)
 
 
 def _collect(accessible, index):
