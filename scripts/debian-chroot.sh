@@ -98,10 +98,13 @@ chroot_remove() {
 }
 
 # in_chroot DIR COMMAND...: runs COMMAND as root in the system in DIR, with
-# an environment as bare as a new login's.
+# an environment as bare as a new login's, and with processes of its own, as
+# on a machine of its own: Orca, for one, refuses to start while it sees
+# another of the same user, and CI runs several systems side by side.
 in_chroot() {
   local root=$1
   shift
-  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+  unshare --pid --fork --kill-child --mount-proc="$root/proc" \
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }

@@ -580,7 +580,7 @@ class Session:
             self.check_alive()
             log(f"key {combination}")
             send_keys(self.display, combination)
-            time.sleep(0.02)
+            time.sleep(0.05)
 
     def move_pointer_away(self):
         """Puts the pointer in a corner of the screen, off the window, so that
@@ -933,6 +933,7 @@ class _Keyboard:
             self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)  # 0: CurrentTime
         self.x11.XSync(self.display, 0)
         down = _keys_down(self.x11, self.display)
+        time.sleep(0.03)  # held as a finger holds it
         for code in reversed(codes):
             self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x11.XSync(self.display, 0)
