@@ -47,6 +47,7 @@ took "make package" "$start"
 start=$(seconds)
 run 'scripts/lint-package.sh'
 took lintian "$start"
-# Only the .deb files the archive still has are worth keeping.
-run 'apt-get autoclean -q >/dev/null'
+# Only the .deb files the archive still has are worth keeping; another run
+# of the same release may be using them, and then they wait for the next.
+run 'apt-get autoclean -q >/dev/null' || warn "the kept .deb files were busy; not cleaned"
 log "$release: make test, make package and lintian passed"
