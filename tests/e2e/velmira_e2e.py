@@ -933,7 +933,7 @@ def scenario_solution_exact(s, form):
     box = s.find(("list",), SOLUTION_TEXT, root=window)
     line = box.get_child_at_index(answer + 1)
     expect("the answer line's text", s.text_of(line), "H = 10/π ≈ 3.183")
-    attributes = line.get_text_iface().get_text_attributes(0)
+    attributes = Atspi.Text.get_text_attributes(line, 0)
     attributes = attributes[0] if isinstance(attributes, tuple) else attributes
     expect("the answer line's language", dict(attributes).get("language"), "bg")
     s.click(s.find(BUTTON_ROLES, "Копирай решението", root=window))
