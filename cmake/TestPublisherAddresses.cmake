@@ -3,11 +3,14 @@
 # them, whatever this build sets, and checks what each names: nothing at all
 # without, and with them the addresses, XML-escaped, and the screenshot under
 # the home page; appstreamcli must accept both.
-# Usage: cmake -DAPPSTREAMCLI=<appstreamcli> -DDATA=<data dir> -DWORK=<scratch dir>
+# Usage: cmake -DAPPSTREAMCLI=<appstreamcli> -DVALIDATE=<scripts/validate-metainfo.sh>
+#   -DDATA=<data dir> -DWORK=<scratch dir>
 #   -P TestPublisherAddresses.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/PublisherAddresses.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/MetainfoDeveloper.cmake")
 set(VELMIRA_APP_ID "org.example.velmira")
+velmira_metainfo_developer(VELMIRA_METAINFO_DEVELOPER "${APPSTREAMCLI}")
 set(PROJECT_VERSION "1.0.0")
 set(VELMIRA_RELEASE_DATE "2026-12-18")
 file(REMOVE_RECURSE "${WORK}")
@@ -16,8 +19,8 @@ function(check case)
   velmira_address_texts()
   configure_file("${DATA}/velmira.metainfo.xml.in" "${WORK}/${case}/metainfo.xml" @ONLY)
   configure_file("${DATA}/velmira.1.in" "${WORK}/${case}/velmira.1" @ONLY)
-  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --strict --pedantic
-      "${WORK}/${case}/metainfo.xml" RESULT_VARIABLE status)
+  execute_process(COMMAND "${VALIDATE}" validate "${WORK}/${case}/metainfo.xml" --pedantic
+    RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(SEND_ERROR "${case}: appstreamcli rejects the metainfo")
   endif()

@@ -6,17 +6,13 @@
 . "$(dirname "$0")/lib.sh"
 cd "${1:-$(dirname "$0")/..}"
 
-# Other versions format some constructs differently; the one CI installs
-# comes first.
-formatter=""
-for candidate in clang-format-14 clang-format; do
-  if command -v "$candidate" >/dev/null; then
-    formatter=$candidate
-    break
-  fi
-done
-if [ -z "$formatter" ]; then
-  die "clang-format is not installed: run scripts/install-deps.sh test"
+# Other versions format some constructs differently, so the check runs only
+# with the one the tree is formatted with; newer releases no longer have it.
+formatter=clang-format-14
+if ! command -v "$formatter" >/dev/null; then
+  warn "SKIPPED: $formatter is not installed (Debian 12 has it; scripts/install-deps.sh" \
+    "test installs it where the archive offers it); the formatting is not checked"
+  exit 77
 fi
 
 files=()

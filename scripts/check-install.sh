@@ -5,7 +5,8 @@
 # Usage: check-install.sh [--install BUILD_DIR] ROOT APP_ID
 #   ROOT is where /usr lies: / for the installed package, or a scratch
 #   directory that --install first fills with `cmake --install BUILD_DIR`.
-. "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 
 build_dir=
 if [ "${1:-}" = --install ]; then
@@ -72,9 +73,9 @@ if [ -f "$metainfo" ]; then
   # A tree of its own is validated as a whole, which also finds the desktop
   # entry that the metainfo launches; the live system only our file.
   if [ "$root" = "" ]; then
-    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $metainfo"
+    "$here/validate-metainfo.sh" validate "$metainfo" || fail "appstreamcli rejects $metainfo"
   else
-    appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects $root"
+    "$here/validate-metainfo.sh" validate-tree "$root" || fail "appstreamcli rejects $root"
   fi
 else
   fail "no metainfo $metainfo"

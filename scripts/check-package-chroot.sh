@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the package into a clean Debian 12 (a debootstrap minbase chroot)
-# with apt-get, so that a missing Depends shows; starts the installed program
-# on the X display of the caller, checks its caption and compares its window
-# with REFERENCE_PNG; purges it and checks that no file of it is left.
-# Usage: check-package-chroot.sh [--install-recommends|--no-install-recommends] DEB REFERENCE_PNG
+# Installs the package into a clean Debian (a debootstrap minbase chroot) of
+# the release this machine runs, or of RELEASE, with apt-get, so that a
+# missing Depends shows; starts the installed program on the X display of the
+# caller, checks its caption and compares its window with REFERENCE_PNG;
+# purges it and checks that no file of it is left.
+# Usage: check-package-chroot.sh [--release RELEASE] [--install-recommends|--no-install-recommends]
+#          DEB REFERENCE_PNG
 # Run as root, on a display (check-package.sh runs it under Xvfb). The
-# debootstrap result is cached as build-chroot/bookworm-minbase.tar; remove
-# that file to start from the archive again.
+# minimal system's packages are cached as scripts/debian-chroot.sh says.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-cache=${VELMIRA_CHROOT_CACHE:-$here/../build-chroot}
-mirror=${VELMIRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+. "$here/debian-chroot.sh"
 
 recommends=(--install-recommends)
-case ${1:-} in
-  --install-recommends) shift ;;
-  --no-install-recommends) recommends=(--no-install-recommends); shift ;;
-esac
-[ $# -eq 2 ] || die 2 "usage: $0 [--[no-]install-recommends] DEB REFERENCE_PNG"
+release=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --release) release=$2; shift 2 ;;
+    --install-recommends) shift ;;
+    --no-install-recommends) recommends=(--no-install-recommends); shift ;;
+    *) break ;;
+  esac
+done
+[ $# -eq 2 ] || die 2 "usage: $0 [--release RELEASE] [--[no-]install-recommends] DEB REFERENCE_PNG"
 deb=$(realpath "$1")
 reference=$(realpath "$2")
 package=$(dpkg-deb --field "$deb" Package)
 [ "$(id -u)" -eq 0 ] || die 2 "run as root (debootstrap, chroot)"
 [ -n "${DISPLAY:-}" ] || die 2 "no DISPLAY to show the window on"
+[ -n "$release" ] || release=$(running_release)
 
 seconds() { date +%s%N; }
 took() {
@@ -31,38 +37,13 @@ took() {
   echo "$1: $((tenths / 10)).$((tenths % 10)) s"
 }
 
-mkdir -p "$cache"
-base=$cache/bookworm-minbase.tar
-if [ ! -f "$base" ]; then
-  log "debootstrap --variant=minbase bookworm (cached as $base)"
-  start=$(seconds)
-  temp_dir fresh "$cache"
-  debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-    { tail -30 "$cache/debootstrap.log"; exit 1; }
-  tar --create --file="$base.part" --directory="$fresh" --numeric-owner .
-  rm -rf "$fresh"
-  mv "$base.part" "$base"
-  took debootstrap "$start"
-fi
-
-temp_dir root "$cache"
-mounted=()
-unmount() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
-}
-at_exit unmount
 start=$(seconds)
-tar --extract --file="$base" --directory="$root" --numeric-owner
-mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-mount --bind /dev/pts "$root/dev/pts" && mounted+=("$root/dev/pts")
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-took "unpacking the clean system" "$start"
+chroot_fresh root "$release"
+took "a clean $release" "$start"
 
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-  DEBIAN_FRONTEND=noninteractive "$@"; }
+in_root() { in_chroot "$root" "$@"; }
 
-log "apt-get install ${recommends[*]} ./$(basename "$deb") into a clean Debian 12"
+log "apt-get install ${recommends[*]} ./$(basename "$deb") into a clean $release"
 start=$(seconds)
 in_root apt-get update -q >/dev/null 2>&1 || in_root apt-get update
 cp "$deb" "$root/tmp/"
@@ -99,7 +80,7 @@ chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
   DISPLAY="$DISPLAY" XAUTHORITY=/tmp/xauthority "${command[@]}" &
 app_pid=$!
 kill_at_exit "$app_pid"
-"$here/window-check.sh" "$app_pid" "$caption" "$reference" "$cache/shot-${recommends[0]#--}.png"
+"$here/window-check.sh" "$app_pid" "$caption" "$reference" "$(dirname "$deb")/shot-$release-${recommends[0]#--}.png"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what `make package` built as Debian does: lintian on every package,
-# hardening-check on the program, and an install into a clean Debian 12, once
-# with and once without the recommended packages, each showing its window.
+# hardening-check on the program, and an install into a clean system of the
+# release this machine runs, once with and once without the recommended
+# packages, each showing its window.
 # Usage: scripts/check-package.sh [OUT_DIR]   (default: build/package)
 # Run as root (debootstrap, chroot), as CI does; needs the packages of
 # `scripts/install-deps.sh package-check`.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
+. "$here/debian-chroot.sh"
 out=$(realpath "${1:-$here/../build/package}")
 
 if [ -z "${VELMIRA_CHECK_DISPLAY:-}" ]; then
@@ -23,9 +25,7 @@ debs=("$out/${source}"_*.deb)
 [ -f "${debs[0]}" ] || die 2 "no ${source}_*.deb in $out"
 deb=${debs[0]}
 
-log "lintian on $(basename "${changes[0]}") (the source and every binary package)"
-# Pedantic and informational tags are shown; errors and warnings fail.
-lintian --pedantic --display-info --fail-on error,warning "${changes[0]}"
+"$here/lint-package.sh" "$out"
 
 temp_dir work
 dpkg-deb --extract "$deb" "$work/tree"
@@ -54,7 +54,7 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
 for recommends in --install-recommends --no-install-recommends; do
-  log "A clean Debian 12, $recommends"
+  log "A clean $(running_release), $recommends"
   "$here/check-package-chroot.sh" "$recommends" "$deb" "$work/reference.png"
 done
 echo "The package passed lintian and hardening-check, and installs, shows its" \

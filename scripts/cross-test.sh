@@ -28,14 +28,18 @@ done
 base=$PWD/build/cross-deps/$triplet
 mkdir -p "$base"
 
-# GoogleTest from the source libgtest-dev installs, built once for the target.
+# GoogleTest from the source libgtest-dev installs, built once for the target
+# and again only when that source or the cross compiler changes (CI keeps
+# build/cross-deps from run to run).
 gtest=$base/googletest
-if [ ! -f "$gtest/.built" ]; then
+built_from="$(dpkg-query -W -f='googletest ${Version}' googletest) $("$triplet-g++" -dumpfullversion)"
+if [ "$(cat "$gtest/.built" 2>/dev/null)" != "$built_from" ]; then
+  rm -rf "$gtest" "$base/googletest-build"
   cmake -S /usr/src/googletest -B "$base/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
   cmake --build "$base/googletest-build" -j "$jobs" >/dev/null
   cmake --install "$base/googletest-build" >/dev/null
-  touch "$gtest/.built"
+  echo "$built_from" >"$gtest/.built"
 fi
 
 # glibc's compiled locales are in the byte order of the machine that compiled
@@ -52,7 +56,10 @@ wanted=$(grep -rhoE '\b[a-z]{2,3}_[A-Z]{2}\.[A-Za-z0-9-]+' tests/calc tests/form
     [ -f "/usr/share/i18n/locales/$language" ] && [ -f "/usr/share/i18n/charmaps/$charset.gz" ] &&
       echo "$language $charset $name"
   done || true)
-if [ "$(cat "$locales/.built" 2>/dev/null)" != "$wanted" ]; then
+# Compiled again for another list or another glibc, whose format may differ.
+built_from="$(dpkg-query -W -f='locales ${Version}' locales)
+$wanted"
+if [ "$(cat "$locales/.built" 2>/dev/null)" != "$built_from" ]; then
   if "$triplet-g++" -dM -E -x c++ /dev/null | grep -q '__BYTE_ORDER__ __ORDER_BIG_ENDIAN__'; then
     order=--big-endian
   else
@@ -61,7 +68,7 @@ if [ "$(cat "$locales/.built" 2>/dev/null)" != "$wanted" ]; then
   rm -rf "$locales" && mkdir -p "$locales"
   echo "$wanted" | ORDER=$order LOCALES=$locales xargs -r -P "$jobs" -L 1 \
     sh -c 'localedef "$ORDER" -i "$1" -f "$2" "$LOCALES/$3"' sh
-  echo "$wanted" > "$locales/.built"
+  echo "$built_from" >"$locales/.built"
 fi
 
 # The test presets point LOCPATH at the locales and leave out the death

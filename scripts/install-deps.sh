@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs whichever Debian packages a task needs and the machine lacks.
-# Usage: scripts/install-deps.sh run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross
+# Installs whichever Debian packages a task needs and the machine lacks, on
+# Debian 12, 13 and unstable alike. A name may offer choices: "a|b" is the
+# first of them the archive has (by apt-cache show), "a?" is a only where the
+# archive has it.
+# Usage: scripts/install-deps.sh run|test|bench|package|package-check|lint|chroot|measure|fuzz|bitexact|valgrind|cross
 . "$(dirname "$0")/lib.sh"
 
 # qt6-wayland: a Wayland desktop runs the window natively, not through XWayland.
@@ -18,11 +21,12 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp
 # start-up test check that the program loads no GTK theme as on GNOME; the
 # start-up probe, built against Xlib, counts how often the window is drawn;
 # the Orca scenarios listen to the screen reader through a speech-dispatcher
-# of their own.
+# of their own. The formatting check wants the clang-format it pins, which
+# newer releases no longer have; there it says that it skips.
 test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston python3 orca speech-dispatcher
-      desktop-file-utils appstream clang-format
+      desktop-file-utils appstream clang-format-14?
       fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
 # probe is built with gcc against Xlib; the programs start under a session bus
@@ -31,21 +35,26 @@ test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
 bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-spi2-core
        qt6-gtk-platformtheme)
 # Building the Debian packages (what debian/control's Build-Depends names, and
-# dpkg-buildpackage's own), and checking them: lintian, hardening-check, a
+# dpkg-buildpackage's own, and git, which lists the files of the upstream
+# tarball), and checking them: lintian, hardening-check, a
 # clean Debian 12 made by debootstrap, and the window seen from here.
 package=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp-dev dpkg-dev debhelper
-         fakeroot xz-utils)
+         fakeroot xz-utils git appstream)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
                xvfb xauth xdotool imagemagick desktop-file-utils appstream)
+lint=(lintian)
+# scripts/check-release.sh: a fresh system of another release to test in.
+chroot=(debootstrap git)
 measure=("${bench[@]}")
-fuzz=("${run[@]}" clang libclang-rt-14-dev)
+# libclang-rt-dev: the sanitizer and libFuzzer runtimes of the default clang.
+fuzz=("${run[@]}" clang libclang-rt-dev)
 bitexact=("${test[@]}" clang)
 valgrind=("${test[@]}" valgrind)
-# make cross-bitexact: Debian's cross compilers, qemu to run what they build,
+# make cross-bitexact: Debian's cross compilers, qemu-user to run what they build,
 # and GoogleTest's source to build it for each target (locales compiled anew
 # for big-endian s390x from the locales package's sources).
 cross=(make cmake g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
-       g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user-static libgtest-dev locales
+       g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user libgtest-dev locales
        python3)
 
 case "${1:-}" in
@@ -54,23 +63,60 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   package) wanted=("${package[@]}") ;;
   package-check) wanted=("${package_check[@]}") ;;
+  lint) wanted=("${lint[@]}") ;;
+  chroot) wanted=("${chroot[@]}") ;;
   measure) wanted=("${measure[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
   bitexact) wanted=("${bitexact[@]}") ;;
   valgrind) wanted=("${valgrind[@]}") ;;
   cross) wanted=("${cross[@]}") ;;
-  *) die 2 "usage: $0 run|test|bench|package|package-check|measure|fuzz|bitexact|valgrind|cross" ;;
+  *) die 2 "usage: $0 run|test|bench|package|package-check|lint|chroot|measure|fuzz|bitexact|valgrind|cross" ;;
 esac
 
-missing=()
-for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+offered() { [ -n "$(apt-cache show --no-all-versions "$1" 2>/dev/null)" ]; }
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+updated=no
+update() {
+  [ "$updated" = yes ] && return
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+  updated=yes
+}
+
+# The first choice the archive has; none if it has none.
+choose() {
+  local package
+  for package in "$@"; do
+    offered "$package" && { echo "$package"; return; }
+  done
+  return 0
+}
+
+missing=()
+for entry in "${wanted[@]}"; do
+  optional=no
+  case $entry in *\?) optional=yes entry=${entry%\?} ;; esac
+  IFS='|' read -r -a choices <<<"$entry"
+  for package in "${choices[@]}"; do
+    installed "$package" && continue 2
+  done
+  # A fresh system has no package lists yet; stale ones may lack a name.
+  offered dpkg || update
+  chosen=$(choose "${choices[@]}")
+  [ -n "$chosen" ] || [ "$optional" = yes ] || { update; chosen=$(choose "${choices[@]}"); }
+  if [ -n "$chosen" ]; then
+    missing+=("$chosen")
+  elif [ "$optional" = no ]; then
+    echo "$0: the archive has none of: ${choices[*]}" >&2
+    exit 1
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+update
+# Another apt-get may be at work (stages of CI run side by side): wait for it.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+  "${missing[@]}"

@@ -2,5 +2,5 @@
 # Debian arm64: 64-bit Arm (Raspberry Pi 3 and later).
 set(VELMIRA_CROSS_TRIPLET aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(VELMIRA_CROSS_QEMU qemu-aarch64-static)
+set(VELMIRA_CROSS_QEMU qemu-aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

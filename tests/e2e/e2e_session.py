@@ -4,7 +4,8 @@
 Session starts a display server, the accessibility bus and the program, and
 reads the window back over AT-SPI. The display server is one of:
 
-- "x11": Xvfb with no window manager; real pointer and key events by xdotool;
+- "x11": Xvfb with no window manager; real pointer events by xdotool, key
+  events by XTEST;
 - "x11-openbox": the same with openbox managing the windows;
 - "wayland": Weston's headless backend, with the program on Qt's native
   Wayland platform. Wayland lets no client send another one input, so the
@@ -19,6 +20,7 @@ failure or timeout.
 
 import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -400,10 +402,11 @@ class Session:
         if event.detail1:
             self._focused = event.source
 
-    def find(self, role_names, name, root=None):
+    def find(self, roles, name, root=None):
         """The one control under root (the main window by default) with this
-        accessible name and one of these roles (Atspi role names, such as
-        "push button")."""
+        accessible name and one of these roles: Atspi.Role values, such as
+        Atspi.Role.PUSH_BUTTON, or names as this release spells them (which
+        differ between releases: "push button" became "button")."""
         if root is None:
             # The main window's controls live as long as it does: walk it once.
             if not self._controls:
@@ -412,25 +415,26 @@ class Session:
         else:
             controls = {}
             _collect(root, controls)
-        found = [a for role in role_names for a in controls.get((role, name), [])]
+        found = [a for (role, named), found in controls.items()
+                 if named == name and _role_in(role, roles) for a in found]
         if len(found) != 1:
             where = f"under {root.get_name()!r}" if root else "in the window"
+            wanted = " or ".join(r.value_nick if isinstance(r, Atspi.Role) else r for r in roles)
             raise Failure(f"expected one control {where} named {name!r} with role "
-                          f"{' or '.join(role_names)}, found {len(found)}")
+                          f"{wanted}, found {len(found)}")
         return found[0]
 
-    def find_all(self, role_names, root):
+    def find_all(self, roles, root):
         controls = {}
         _collect(root, controls)
-        return [a for (role, _), found in controls.items() if role in role_names
+        return [a for (role, _), found in controls.items() if _role_in(role, roles)
                 for a in found]
 
     @staticmethod
     def text_of(accessible):
-        text = accessible.get_text_iface()
-        if text is None:
+        if accessible.get_text_iface() is None:
             raise Failure(f"{accessible.get_name()!r} has no text")
-        return text.get_text(0, -1)
+        return Atspi.Text.get_text(accessible, 0, -1)
 
     @staticmethod
     def states(accessible):
@@ -440,7 +444,7 @@ class Session:
 
     @staticmethod
     def extents(accessible):
-        box = accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+        box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
         return box.x, box.y, box.width, box.height
 
     # ----- working the window ----------------------------------------------
@@ -451,12 +455,12 @@ class Session:
         if self.x11:
             self.click(accessible)
             return
-        action = accessible.get_action_iface()
-        names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+        names = [Atspi.Action.get_action_name(accessible, i)
+                 for i in range(Atspi.Action.get_n_actions(accessible))]
         for wanted in ("Press", "Toggle"):
             if wanted in names:
                 log(f"action {wanted!r} of {names!r} on {accessible.get_name()!r}")
-                action.do_action(names.index(wanted))
+                Atspi.Action.do_action(accessible, names.index(wanted))
                 return
         raise Failure(f"{accessible.get_name()!r} offers no press action, only {names!r}")
 
@@ -469,7 +473,7 @@ class Session:
             self.wait_until(f"{accessible.get_name()!r} to take the focus",
                             lambda: "focused" in self.states(accessible), 10)
             self.key("ctrl+a")
-            self.type_text(text)
+            self.type_text(text, shown=lambda typed: self.text_of(accessible) == typed)
             return
         # The interface writes into disabled and read-only line edits too;
         # a user could not, so neither may a scenario.
@@ -477,7 +481,7 @@ class Session:
         if "enabled" not in states or "read-only" in states:
             raise Failure(f"{accessible.get_name()!r} takes no typing (states {sorted(states)})")
         log(f"set text of {accessible.get_name()!r} to {text!r}")
-        if not accessible.get_editable_text_iface().set_text_contents(text):
+        if not Atspi.EditableText.set_text_contents(accessible, text):
             raise Failure(f"{accessible.get_name()!r} refused the text {text!r}")
 
     # ----- pointer and keys (X only) ----------------------------------------
@@ -534,7 +538,7 @@ class Session:
 
     def _focused_menu_entry(self):
         entry = self.focused()
-        return entry if entry is not None and entry.get_role_name() == "menu item" else None
+        return entry if entry is not None and entry.get_role() == Atspi.Role.MENU_ITEM else None
 
     def clipboard(self):
         """The text on the X clipboard, or None when nobody offers one. Its
@@ -544,13 +548,39 @@ class Session:
                                  "-o"], capture_output=True, timeout=10 * self.time_scale)
         return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
-    def type_text(self, text):
+    def type_text(self, text, shown=None):
+        """Types text into the focused control by XTEST key events. A
+        character the keyboard map lacks (Cyrillic, on Xvfb's US map) is
+        given a spare key first, as `xdotool type` does; but xdotool takes
+        the key back at once, and a program that rereads the map after that
+        loses the character, which happened under load. Here a spare key
+        keeps its character until shown(typed) says that the program shows
+        the text typed so far (or, without shown, until the next character
+        needs the key)."""
+        if not self.x11:
+            raise Failure("no client may type into another one under Wayland; use "
+                          "write_text()")
         log(f"type {text!r}")
-        self.xdotool("type", "--delay", "20", text)
+        with _Keyboard(self.display) as keyboard:
+            for count, character in enumerate(text, 1):
+                self.check_alive()
+                keyboard.type(character)
+                time.sleep(0.02)
+                if shown is not None:
+                    self.wait_until(f"the program to show {text[:count]!r} after typing it",
+                                    lambda: shown(text[:count]), 10)
 
     def key(self, *keys):
-        log(f"key {' '.join(keys)}")
-        self.xdotool("key", "--delay", "20", *keys)
+        """Presses and releases each key or combination ("F1", "ctrl+a") in
+        turn, as XTEST events of exactly those keys (see send_keys)."""
+        if not self.x11:
+            raise Failure("no client may send another one keys under Wayland; use "
+                          "press() and write_text()")
+        for combination in keys:
+            self.check_alive()
+            log(f"key {combination}")
+            send_keys(self.display, combination)
+            time.sleep(0.05)
 
     def move_pointer_away(self):
         """Puts the pointer in a corner of the screen, off the window, so that
@@ -622,15 +652,58 @@ class Session:
         return os.path.join(folder, shots[0])
 
 
+def _role_in(role, roles):
+    """Whether the Atspi.Role is one of roles (values or names)."""
+    return any(role == r if isinstance(r, Atspi.Role) else Atspi.role_get_name(role) == r
+               for r in roles)
+
+
 def _collect(accessible, index):
-    """Adds every descendant to index, a dict from (role name, accessible
+    """Adds every descendant to index, a dict from (Atspi.Role, accessible
     name) to a list of accessibles."""
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)
         if child is None:
             continue
-        index.setdefault((child.get_role_name(), child.get_name()), []).append(child)
+        index.setdefault((child.get_role(), child.get_name()), []).append(child)
         _collect(child, index)
+
+
+# One message of libwayland's WAYLAND_DEBUG log, such as
+#   [1234.567] {Default Queue}  -> wl_surface#13.set_buffer_scale(2)
+# Releases print it differently: the time in milliseconds or of the day, the
+# queue only in newer ones, the object as interface@id or interface#id.
+_WAYLAND_MESSAGE = re.compile(
+    r"^\[[^]]*\]\s+(?:\{[^}]*\}\s+)?(?P<sent>->\s+)?"
+    r"(?P<interface>\w+)[@#]\d+\.(?P<message>\w+)\((?P<arguments>.*)\)\s*$")
+_WAYLAND_ARGUMENT = re.compile(r'\s*("(?:[^"\\]|\\.)*"|[^,]*)\s*(?:,|$)')
+
+
+def wayland_requests(log_text, interface, message):
+    """The arguments of each request interface.message that the client sent,
+    by the WAYLAND_DEBUG=client log in log_text, as lists of texts: strings
+    without their quotes, numbers as printed, "new id wl_buffer" for a new
+    object (its number left out)."""
+    found = []
+    for line in log_text.splitlines():
+        match = _WAYLAND_MESSAGE.match(line)
+        if not (match and match["sent"] and match["interface"] == interface
+                and match["message"] == message):
+            continue
+        arguments = []
+        text = match["arguments"]
+        position = 0
+        while position < len(text):
+            item = _WAYLAND_ARGUMENT.match(text, position)
+            position = item.end()
+            value = item[1]
+            if value.startswith('"'):
+                value = value[1:-1]
+            elif value.startswith("new id "):
+                value = re.sub(r"[@#]\d+$", "", value)
+            arguments.append(value)
+        found.append(arguments)
+    return found
 
 
 def _regex_quote(text):
@@ -700,6 +773,21 @@ def _xlib():
                                ctypes.c_long, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                       ctypes.c_int]
+    x11.XKeysymToString.restype = ctypes.c_void_p
+    x11.XKeysymToString.argtypes = [ctypes.c_ulong]
+    x11.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_void_p, ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_int)]
     return x11
 
 
@@ -782,6 +870,120 @@ def send_client_message(display_name, window_id, message_type, data, to_root=Fal
         x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
+
+
+# What a combination's parts name, by their X keysyms.
+_MODIFIERS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L", "super": "Super_L"}
+
+
+class _Keyboard:
+    """Key events by XTEST on one X display: keys by keysym, each by the
+    keycode that gives it, with Shift only where the keysym needs it, and a
+    spare keycode for a character the keyboard map lacks."""
+
+    def __init__(self, display_name):
+        self.x11 = _xlib()
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display_name}")
+        self.spare = None  # the spare keycode, once one is bound
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        if self.spare is not None:
+            self._bind(self.spare, 0)  # NoSymbol: the map as it was
+        self.x11.XCloseDisplay(self.display)
+        return False
+
+    def keysym_name(self, code, level=0):
+        text = self.x11.XKeysymToString(self.x11.XkbKeycodeToKeysym(self.display, code, 0, level))
+        return ctypes.string_at(text).decode() if text else "?"
+
+    def code_of(self, keysym):
+        """(keycode, shifted) that gives keysym, or None."""
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
+        for level in (0, 1):
+            if code and self.x11.XkbKeycodeToKeysym(self.display, code, 0, level) == keysym:
+                return code, level == 1
+        return None
+
+    def _bind(self, code, keysym):
+        symbols = (ctypes.c_ulong * 2)(keysym, keysym)
+        self.x11.XChangeKeyboardMapping(self.display, code, 2, symbols, 1)
+        self.x11.XSync(self.display, 0)
+
+    def _spare_code(self):
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x11.XDisplayKeycodes(self.display, ctypes.byref(low), ctypes.byref(high))
+        for code in range(high.value, low.value - 1, -1):
+            if all(self.x11.XkbKeycodeToKeysym(self.display, code, 0, level) == 0
+                   for level in range(4)):
+                return code
+        raise Failure("the X keyboard map has no spare key to type with")
+
+    def press(self, codes):
+        """Presses the keycodes in order, returns the keycodes the X server
+        then has down, and releases them in reverse."""
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)  # 0: CurrentTime
+        self.x11.XSync(self.display, 0)
+        down = _keys_down(self.x11, self.display)
+        time.sleep(0.03)  # held as a finger holds it
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return down
+
+    def type(self, character):
+        point = ord(character)
+        # Latin-1 keysyms are the code points; others are Unicode keysyms.
+        keysym = point if 0x20 <= point <= 0x7E or 0xA0 <= point <= 0xFF else 0x1000000 | point
+        found = self.code_of(keysym)
+        if found is None:
+            if self.spare is None:
+                self.spare = self._spare_code()
+            self._bind(self.spare, keysym)
+            found = self.spare, False
+        code, shifted = found
+        shift = self.code_of(self.x11.XStringToKeysym(b"Shift_L"))[0]
+        self.press([shift, code] if shifted else [code])
+
+
+def send_keys(display_name, combination):
+    """Presses the keys of a combination such as "F1" or "ctrl+a" in order,
+    each by the keycode that gives its keysym with no modifier, and releases
+    them. `xdotool key` picks the keycode and the modifiers by its own
+    reading of the keyboard map, which newer releases read differently: F1
+    came with Alt held, and the program saw Alt+F1. So, with the keys held,
+    this checks that the X server has exactly them down, and fails naming
+    what it has instead."""
+    with _Keyboard(display_name) as keyboard:
+        codes = []
+        for part in combination.split("+"):
+            name = _MODIFIERS.get(part.lower(), part)
+            found = keyboard.code_of(keyboard.x11.XStringToKeysym(name.encode()))
+            if found is None or found[1]:
+                raise Failure(f"sending {combination!r}: no key of the X keyboard map gives "
+                              f"{name} without a modifier")
+            codes.append(found[0])
+        down = keyboard.press(codes)
+        if down != set(codes):
+            def names(keycodes):
+                return "+".join(keyboard.keysym_name(code) for code in sorted(keycodes))
+            raise Failure(f"sending {combination!r}: the X server had {names(down) or 'no key'} "
+                          f"down, not {names(codes)}; the key did not arrive as sent")
+
+
+def _keys_down(x11, display):
+    """The keycodes the X server holds down."""
+    bits = (ctypes.c_ubyte * 32)()
+    x11.XQueryKeymap(display, bits)
+    return {8 * i + bit for i in range(32) for bit in range(8) if bits[i] >> bit & 1}
 
 
 def _send_delete_window(display_name, window_id):

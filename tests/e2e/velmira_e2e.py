@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from e2e_session import (Failure, Session, install_deadline, log,  # noqa: E402
-                         send_client_message)
+                         send_client_message, wayland_requests)
 from gi.repository import Atspi, GLib  # noqa: E402  (its version is set by e2e_session)
 
 TITLE = "Геометрия - прав, кръгов цилиндър"
@@ -34,11 +34,13 @@ CLEAR = "Изчисти"
 QUANTITIES = "RHSV"
 CELL_COUNT = 24
 
-# Atspi role names; a line edit is "text" or "entry" depending on the Qt version.
-CELL_ROLES = ("text", "entry")
-BUTTON_ROLES = ("push button",)
-OPTION_ROLES = ("radio button",)
-LABEL_ROLES = ("label",)
+# Roles by value, not by name, which newer releases spell differently ("push
+# button" became "button"); a line edit is a text or an entry depending on
+# the Qt version.
+CELL_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+BUTTON_ROLES = (Atspi.Role.PUSH_BUTTON,)
+OPTION_ROLES = (Atspi.Role.RADIO_BUTTON,)
+LABEL_ROLES = (Atspi.Role.LABEL,)
 
 RESULT_CELLS = {2, 3, 5, 6, 8, 10, 12, 15, 17, 19, 20, 21}
 # What a screen reader says of each result cell's formula: in words.
@@ -633,7 +635,7 @@ def scenario_copy(s, form):
     expect("clipboard before copying", s.clipboard(), None)
 
     menu = s.open_context_menu(form.cell(3)).get_parent()
-    s.click(s.find(("menu item",), "Копирай", root=menu))
+    s.click(s.find((Atspi.Role.MENU_ITEM,), "Копирай", root=menu))
     s.wait_equal(f"clipboard after \"Копирай\" on {cell_name(3)!r}", s.clipboard, row[3])
 
     entry = s.open_context_menu(form.cell(2))
@@ -804,17 +806,21 @@ def scenario_hidpi(s, form):
     the title and application id a Wayland desktop shows."""
     form.calculate(*CALCULATIONS[0])
     log_text = s.output_of("velmira")
-    scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", log_text))
-    buffers = set(re.findall(r"create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),",
-                             log_text))
+
+    def sent(interface, message):
+        return wayland_requests(log_text, interface, message)
+
+    scales = {scale for scale, in sent("wl_surface", "set_buffer_scale")}
+    # create_buffer(new id, offset, width, height, stride, format)
+    buffers = {(width, height) for _, _, width, height, *_ in sent("wl_shm_pool", "create_buffer")}
     # What a Wayland desktop shows: the title, and the desktop entry that
     # the application id names (its icon and name in docks and switchers).
-    expect("titles the program set", set(re.findall(
-        r'xdg_toplevel@\d+\.set_title\("([^"]*)"\)', log_text)), {s.title})
+    expect("titles the program set", {title for title, in sent("xdg_toplevel", "set_title")},
+           {s.title})
     if ARGS.desktop_entry:
         entry_id = os.path.basename(ARGS.desktop_entry).removesuffix(".desktop")
-        expect("application ids the program set (the desktop entry's name)", set(re.findall(
-            r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', log_text)), {entry_id})
+        expect("application ids the program set (the desktop entry's name)",
+               {app_id for app_id, in sent("xdg_toplevel", "set_app_id")}, {entry_id})
     expect("buffer scales the program set", scales, {"2"})
     expect("sizes of the buffers the program drew into", buffers, {("922", "688")})
     width, height, pixels = window_pixels(s)
@@ -927,7 +933,7 @@ def scenario_solution_exact(s, form):
     box = s.find(("list",), SOLUTION_TEXT, root=window)
     line = box.get_child_at_index(answer + 1)
     expect("the answer line's text", s.text_of(line), "H = 10/π ≈ 3.183")
-    attributes = line.get_text_iface().get_text_attributes(0)
+    attributes = Atspi.Text.get_text_attributes(line, 0)
     attributes = attributes[0] if isinstance(attributes, tuple) else attributes
     expect("the answer line's language", dict(attributes).get("language"), "bg")
     s.click(s.find(BUTTON_ROLES, "Копирай решението", root=window))
