@@ -71,7 +71,7 @@ if [ "$(cat "$locales/.built" 2>/dev/null)" != "$built_from" ]; then
   echo "$built_from" >"$locales/.built"
 fi
 
-# The test presets point LOCPATH at the locales and leave out the death
+# The presets point LOCPATH at the locales and leave out the death
 # tests: they fork and abort, which qemu-i386 turns into a child that spins
 # forever; they check the assertions, not the bits, and run natively.
 for level in "${levels[@]}"; do
