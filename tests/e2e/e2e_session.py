@@ -461,6 +461,11 @@ class Session:
             if wanted in names:
                 log(f"action {wanted!r} of {names!r} on {accessible.get_name()!r}")
                 Atspi.Action.do_action(accessible, names.index(wanted))
+                if wanted == "Press":
+                    # Qt holds the button down a moment and clicks on its
+                    # release: what comes next must not overtake the click.
+                    self.wait_until(f"{accessible.get_name()!r} to be released",
+                                    lambda: "pressed" not in self.states(accessible), 10)
                 return
         raise Failure(f"{accessible.get_name()!r} offers no press action, only {names!r}")
 
