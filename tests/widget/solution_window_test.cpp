@@ -359,9 +359,8 @@ TEST(ProgramModules, LieWhereTheProgramLooksForThem) {
 TEST(PrintDialog, SpeaksBulgarian) {
   QWidget window;
   window.show();
-  using InstallTranslation = bool (*)();
-  const auto install =
-      reinterpret_cast<InstallTranslation>(ModuleFunction(kPrintModule, kPrintTranslationFunction));
+  const auto install = reinterpret_cast<InstallPrintTranslation>(
+      ModuleFunction(kPrintModule, kPrintTranslationFunction));
   ASSERT_NE(install, nullptr);
   ASSERT_TRUE(install());
   QPrinter printer;

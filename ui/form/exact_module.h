@@ -3,6 +3,8 @@
 // The module the program loads the exact answers from: SolveInRationals
 // under a name without C++ mangling.
 
+#include <type_traits>
+
 #include "ui/form/exact_form.h"
 
 inline constexpr char kExactModule[] = "velmira_exact.so";
@@ -11,3 +13,5 @@ inline constexpr char kExactFunction[] = "velmira_solve_in_rationals";
 extern "C" bool velmira_solve_in_rationals(velmira::VariantIndex variant, double first,
                                            double second, const velmira::NumberFormat& format,
                                            velmira::RationalSolution& out);
+// What the program casts the loaded symbol to must be what the module defines.
+static_assert(std::is_same_v<decltype(&velmira_solve_in_rationals), velmira::RationalSolver>);

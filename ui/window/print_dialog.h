@@ -20,3 +20,7 @@ bool velmira_print_with_dialog(QWidget* parent, QTextDocument* document);
 // be. Showing the dialog does it first.
 bool velmira_print_translation();
 }
+
+// The loaded symbols as the window calls them, taken from the declarations.
+using PrintWithDialog = decltype(&velmira_print_with_dialog);
+using InstallPrintTranslation = decltype(&velmira_print_translation);

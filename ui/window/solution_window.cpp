@@ -348,7 +348,6 @@ std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
 
 void SolutionWindow::Print() {
   // Qt Print Support is loaded only now, with the module that shows its dialog.
-  using PrintWithDialog = bool (*)(QWidget*, QTextDocument*);
   const auto print =
       reinterpret_cast<PrintWithDialog>(ModuleFunction(kPrintModule, kPrintFunction));
   if (!print) {
