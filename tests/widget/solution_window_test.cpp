@@ -329,10 +329,12 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("решение.pdf"));
+  const auto printOn = reinterpret_cast<PrintOn>(ModuleFunction(kPrintModule, kPrintOnFunction));
+  ASSERT_NE(printOn, nullptr);
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  window->PrintedDocument()->print(&printer);
+  EXPECT_TRUE(printOn(window, &printer, window->PrintedDocument().get()));
   const QFileInfo pdf(path);
   ASSERT_TRUE(pdf.exists());
   // Text alone makes a few kilobytes; the drawing's image more.
@@ -340,6 +342,42 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// A file that cannot be made (root may write anywhere, so a missing folder)
+// is said, with its name, instead of a print that seemed to work.
+TEST_F(SolutionWindowTest, SaysWhenThePdfCannotBeWritten) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  const auto printOn = reinterpret_cast<PrintOn>(ModuleFunction(kPrintModule, kPrintOnFunction));
+  ASSERT_NE(printOn, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("няма/решение.pdf"));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  test::Poller closer([&] {
+    auto* box = test::ActiveModal<QMessageBox>();
+    if (box == nullptr) return false;
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    box->accept();
+    return true;
+  });
+  closer.Start();
+  EXPECT_FALSE(printOn(window, &printer, window->PrintedDocument().get()));
+  EXPECT_FALSE(closer.IsPolling());
+  EXPECT_EQ(title.toStdString(), "Печат…");
+  EXPECT_EQ(text.toStdString(), "Решението не беше записано във файла „" + path.toStdString() +
+                                    "“: папката не съществува или нямате право да пишете в нея.");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 // The print dialog is for a person; here only that the program finds it and

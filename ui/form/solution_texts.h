@@ -18,6 +18,11 @@ inline constexpr char kCopySolution[] = "Копирай решението";
 inline constexpr char kPrintSolution[] = "Печат…";
 inline constexpr char kNoPrinting[] =
     "Печатът не е достъпен: липсва модулът на програмата за печат. Преинсталирайте програмата.";
+// Where the printer or the PDF file did not take the solution; %1 is the file.
+inline constexpr char kPrintFailed[] = "Решението не беше отпечатано.";
+inline constexpr char kPdfNotWritten[] =
+    "Решението не беше записано във файла „%1“: папката не съществува или нямате право да пишете в "
+    "нея.";
 inline constexpr char kUnitChoice[] = "Мерна единица:";
 inline constexpr char kNoUnit[] = "без";
 inline constexpr char kProgramSteps[] = "Как смята програмата";
