@@ -980,6 +980,48 @@ def scenario_print_dialog(s, form, save_to=None):
     s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
 
 
+def showing_alerts(s):
+    """The texts of each message box the program shows."""
+    app = s.application
+    app.clear_cache()
+    alerts = []
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if (child is not None and child.get_role() == Atspi.Role.ALERT
+                and child.get_state_set().contains(Atspi.StateType.SHOWING)):
+            alerts.append([label.get_name() for label in s.find_all(LABEL_ROLES, child)
+                           if label.get_name()])
+    return alerts
+
+
+def scenario_print_failure(s, form):
+    """X only, for the real click: a PDF asked for in a folder that does not
+    exist is refused in Bulgarian, and the dialog stays for another name."""
+    form.calculate(*CALCULATIONS[1])
+    window = open_solution(s)
+    s.press(s.find(BUTTON_ROLES, "Печат…", root=window))
+    dialog = s.wait_until("a window titled 'Печат'", lambda: s.top_level("Печат"), 20)
+    # With no printer installed the dialog offers only a PDF file; its name
+    # field is the one that holds a path to one.
+    fields = [f for f in s.find_all(CELL_ROLES, dialog) if s.text_of(f).endswith(".pdf")]
+    if len(fields) != 1:
+        raise Failure(f"expected one file name field in the print dialog, found {len(fields)}")
+    path = f"/nonexistent-velmira-{os.getpid()}/solution.pdf"
+    s.write_text(fields[0], path)
+    s.press(s.find(BUTTON_ROLES, "Печат", root=dialog))
+    alerts = s.wait_until("a message box", lambda: showing_alerts(s), 20)
+    wanted = f"Файлът {path} не позволява запис.\nМоля, изберете друго име на файл."
+    if [wanted] not in alerts:
+        raise Failure(f"the message boxes said {alerts!r}, not {wanted!r}")
+    s.key("Return")
+    s.wait_until("the box to close after Enter", lambda: not showing_alerts(s), 10)
+    expect("the print dialog still open", s.top_level("Печат") is not None, True)
+    s.focus_window(s.x_window_of("Печат"))
+    s.key("Escape")
+    s.wait_until("the print dialog to close after Escape", lambda: s.top_level("Печат") is None, 10)
+    expect("a file written", os.path.exists(path), False)
+
+
 # name: (function, extra environment, display servers, Weston settings).
 # Scenarios for real keys run under X alone; the window manager joins the
 # basic ones.
@@ -1003,6 +1045,7 @@ SCENARIOS = {
     "solution": (scenario_solution, {}, X_ONLY, {}),
     "solution_exact": (scenario_solution_exact, {}, X_ONLY, {}),
     "print_dialog": (scenario_print_dialog, {}, X_ONLY, {}),
+    "print_failure": (scenario_print_failure, {}, X_ONLY, {}),
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),

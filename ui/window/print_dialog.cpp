@@ -38,8 +38,9 @@ extern "C" __attribute__((visibility("default"))) bool velmira_print_with_dialog
   return velmira_print_on(parent, &printer, document);
 }
 
-extern "C" __attribute__((visibility("default"))) bool velmira_print_on(
-    QWidget* parent, QPrinter* printer, QTextDocument* document) {
+extern "C" __attribute__((visibility("default"))) bool velmira_print_on(QWidget* parent,
+                                                                        QPrinter* printer,
+                                                                        QTextDocument* document) {
   document->print(printer);
   // QTextDocument::print gives up without a word where the file or the
   // printer cannot be opened; the printer keeps that state.
