@@ -10,6 +10,7 @@
 #include "ui/window/notice_balloon.h"
 #include "ui/window/notification_accessible.h"
 #include "ui/window/plain_text_accessible.h"
+#include "ui/window/solution_lines.h"
 #include "ui/window/value_cell.h"
 #include "ui/window/value_cell_accessible.h"
 
@@ -26,6 +27,9 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(QPlainTextEdit::staticMetaObject.className())) {
     return new PlainTextAccessible(static_cast<QPlainTextEdit*>(object));
+  }
+  if (className == QLatin1String(SolutionLines::staticMetaObject.className())) {
+    return new SolutionLinesAccessible(static_cast<SolutionLines*>(object));
   }
   // A plain top-level widget would be a "filler"; a screen reader announces
   // a window by its frame.

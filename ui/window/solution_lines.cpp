@@ -106,13 +106,6 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
   int m_row;
 };
 
-QAccessibleInterface* Create(const QString& className, QObject* object) {
-  if (className == QLatin1String(SolutionLines::staticMetaObject.className())) {
-    return new SolutionLinesAccessible(static_cast<SolutionLines*>(object));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {}
@@ -133,14 +126,6 @@ std::vector<int> SolutionLines::VisibleRows() const {
     if (!item(row)->isHidden()) rows.push_back(row);
   }
   return rows;
-}
-
-void InstallSolutionAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&Create);
-    return true;
-  }();
-  (void)installed;
 }
 
 SolutionLinesAccessible::SolutionLinesAccessible(SolutionLines* list)

@@ -26,9 +26,6 @@ class SolutionLines : public QListWidget {
   std::vector<int> VisibleRows() const;
 };
 
-// Registers the interfaces below with Qt; safe to call more than once.
-void InstallSolutionAccessibility();
-
 class SolutionLinesAccessible : public QAccessibleWidget {
  public:
   explicit SolutionLinesAccessible(SolutionLines* list);

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "ui/form/solution_texts.h"
 #include "ui/form/spoken_form.h"
 #include "ui/form/texts.h"
+#include "ui/window/accessible_factory.h"
 #include "ui/window/cylinder_drawing.h"
 #include "ui/window/layout.h"
 #include "ui/window/print_dialog.h"
@@ -53,27 +52,24 @@ bool IsFormula(LineRole role) {
   return role == LineRole::Formula || role == LineRole::Step || role == LineRole::Result;
 }
 
-QString ItemText(const SolutionLine& line) {
-  const QString text = Utf8(PlainText(line));
-  return IsFormula(line.role) ? WrappedAtOperators(text) : text;
-}
-
-QListWidgetItem* AddLine(QListWidget* list, const SolutionLine& line) {
+void AddLine(QListWidget* list, const SolutionLine& line) {
   // Under its heading, a line stands indented, as in a notebook.
   const QString indent = line.role == LineRole::Heading || line.role == LineRole::Note
                              ? QString()
                              : QStringLiteral("\u2003");
-  auto* item = new QListWidgetItem(indent + ItemText(line), list);
-  item->setData(SolutionLines::kWrittenRole, Utf8(PlainText(line)));
+  const std::string plain = PlainText(line);
+  const QString written = Utf8(plain);
+  auto* item = new QListWidgetItem(
+      indent + (IsFormula(line.role) ? WrappedAtOperators(written) : written), list);
+  item->setData(SolutionLines::kWrittenRole, written);
   // The program's steps come without words; they are said as the rest.
-  const std::string spoken = line.spoken.empty() ? SpokenForm(PlainText(line)) : line.spoken;
-  item->setData(Qt::AccessibleTextRole, Utf8(spoken));
+  item->setData(Qt::AccessibleTextRole,
+                Utf8(line.spoken.empty() ? SpokenForm(plain) : line.spoken));
   if (line.role == LineRole::Heading) {
     QFont bold = list->font();
     bold.setBold(true);
     item->setFont(bold);
   }
-  return item;
 }
 
 QString ParagraphStyle(LineRole role) {
@@ -153,7 +149,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   tools->addWidget(m_unit);
   tools->addStretch(1);
 
-  InstallSolutionAccessibility();
+  InstallAccessibleInterfaces();
   m_lines = new SolutionLines(this);
   m_lines->setAccessibleName(Utf8(kSolutionTextName));
   m_lines->setWordWrap(true);
@@ -194,9 +190,8 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
     legend += Utf8(line);
   }
   m_legend = new QLabel(legend, m_side);
-  QLabel* legendLabel = m_legend;
-  legendLabel->setAccessibleName(legend);
-  side->addWidget(legendLabel);
+  m_legend->setAccessibleName(legend);
+  side->addWidget(m_legend);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -229,10 +224,6 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   m_lines->setFocus();
 }
 
-LengthUnit SolutionWindow::Unit() const {
-  return kUnitOrder.at(static_cast<std::size_t>(std::max(m_unit->currentIndex(), 0)));
-}
-
 void SolutionWindow::SetUnit(LengthUnit unit) {
   const auto found = std::find(kUnitOrder.begin(), kUnitOrder.end(), unit);
   m_unit->setCurrentIndex(static_cast<int>(found - kUnitOrder.begin()));
@@ -241,7 +232,6 @@ void SolutionWindow::SetUnit(LengthUnit unit) {
 void SolutionWindow::ShowSolution(const SchoolSolution& solution) {
   m_solution = solution.lines;
   m_steps = solution.programSteps;
-  m_unit->setEnabled(true);
   Fill();
 }
 

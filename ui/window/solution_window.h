@@ -34,7 +34,6 @@ class SolutionWindow : public QDialog {
   // What to do, when there is no calculation to show.
   void ShowLines(const std::vector<SolutionLine>& lines);
 
-  LengthUnit Unit() const;
   void SetUnit(LengthUnit unit);  // without unitChosen
 
   // The solution as it is shown, one line per line, as "Копирай решението"
