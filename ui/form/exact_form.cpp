@@ -4,12 +4,10 @@
 #include <gmpxx.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "ui/form/readable_number.h"
 #include "ui/form/solution_texts.h"
@@ -77,31 +75,20 @@ Exact Whole(long n) { return {mpq_class(n), 1, 0}; }
 
 // The decimal the user typed: the shortest digits that give the double back.
 Exact FromDouble(double value) {
-  std::array<char, 64> buffer;
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific);
-  const std::string_view text(
-      buffer.data(), ec == std::errc{} ? static_cast<std::size_t>(end - buffer.data()) : 0);
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (const char c : text.substr(0, e)) {
-    if (c != '.') digits.push_back(c);
-  }
-  int exponent = 0;
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                  exponent);
-  exponent -= static_cast<int>(digits.size()) - 1;
+  const Scientific s = ToScientific(value, -1);
+  const int exponent = s.exponent - (static_cast<int>(s.digits.size()) - 1);
   mpz_class scale;
   mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
-  const mpz_class n(digits, 10);
+  const mpz_class n(s.digits, 10);
   Exact x;
   x.c = exponent >= 0 ? mpq_class(n * scale) : mpq_class(n, scale);
   x.c.canonicalize();
   return x;
 }
 
-Exact Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q, const Exact& pi,
-               bool& rooted) {
+// Nothing where the result has no exact form.
+std::optional<Exact> Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q,
+                              const Exact& pi) {
   const auto& R = q[0];
   const auto& H = q[1];
   const auto& S = q[2];
@@ -111,16 +98,12 @@ Exact Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q, cons
     case Formula::LateralFromRadiusHeight: return two * pi * R * H;
     case Formula::VolumeFromRadiusHeight: return pi * R * R * H;
     case Formula::HeightFromRadiusVolume: return V / (pi * R * R);
-    case Formula::RadiusFromHeightVolume: {
-      const auto root = Sqrt(V / (pi * H));
-      rooted = root.has_value();
-      return root.value_or(Exact{});
-    }
+    case Formula::RadiusFromHeightVolume: return Sqrt(V / (pi * H));
     case Formula::RadiusFromHeightLateral: return S / (two * pi * H);
     case Formula::HeightFromRadiusLateral: return S / (two * pi * R);
     case Formula::RadiusFromLateralVolume: return two * V / S;
   }
-  return {};
+  return std::nullopt;
 }
 
 // The most significant digits of a number in an exact form; a number with
@@ -244,13 +227,11 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact,
   q[static_cast<int>(v.given[0])] = given[0];
   q[static_cast<int>(v.given[1])] = given[1];
   std::array<RationalResult, 2> out;
-  bool known = true;
   for (std::size_t i = 0; i < 2; ++i) {
-    bool rooted = true;
-    const Exact x = Evaluate(v.computed[i].formula, q, pi, rooted);
-    known = known && rooted;
+    const std::optional<Exact> found = Evaluate(v.computed[i].formula, q, pi);
+    if (!found) break;
+    const Exact& x = *found;
     q[static_cast<int>(v.computed[i].quantity)] = x;
-    if (!known) break;
     out[i].value = ToDouble(x);
     if (symbolic) {
       out[i].text = ShortestText(x, format).value_or("");

@@ -12,12 +12,6 @@
 namespace velmira {
 namespace {
 
-// The digits and exponent of to_chars' scientific text: "6.283e+100".
-struct Scientific {
-  std::string digits;
-  int exponent = 0;
-};
-
 Scientific Split(std::string_view text) {
   Scientific out;
   const std::size_t e = text.find('e');
@@ -29,6 +23,8 @@ Scientific Split(std::string_view text) {
   return out;
 }
 
+}  // namespace
+
 Scientific ToScientific(double magnitude, int precision) {
   std::array<char, 64> buffer;
   const auto [end, ec] = precision < 0
@@ -39,6 +35,8 @@ Scientific ToScientific(double magnitude, int precision) {
   if (ec != std::errc{}) return {"0", 0};
   return Split({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
 }
+
+namespace {
 
 bool Fixed(int exponent) { return exponent >= kMinFixedExponent && exponent <= kMaxFixedExponent; }
 

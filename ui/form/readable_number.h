@@ -19,6 +19,17 @@ inline constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³
                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
 inline constexpr char kSuperscriptMinus[] = "⁻";
 
+// A double's significant digits (ASCII) and the decimal exponent of the
+// first, as to_chars writes it in scientific form: "6.283e+100" is "6283"
+// and 100.
+struct Scientific {
+  std::string digits;
+  int exponent = 0;
+};
+// With `precision` digits after the first; the shortest that give the double
+// back where it is negative.
+Scientific ToScientific(double magnitude, int precision);
+
 // "²", "⁻¹⁰⁰": an exponent in superscript digits.
 std::string Superscript(int exponent);
 

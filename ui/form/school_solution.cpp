@@ -2,10 +2,11 @@
 #include "ui/form/school_solution.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "calc/cylinder.h"
+#include "calc/fault.h"
 #include "ui/form/exact_form.h"
 #include "ui/form/readable_number.h"
 #include "ui/form/solution_texts.h"

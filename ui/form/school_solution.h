@@ -6,11 +6,9 @@
 // and the grid's value with three decimals, "Отговор:", then the same with
 // π = 3,14. Beside it the program's own steps, which trace the grid's digits.
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/fault.h"
 #include "calc/number_text.h"
 #include "calc/variants.h"
 #include "ui/form/exact_form.h"

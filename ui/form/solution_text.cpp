@@ -2,10 +2,6 @@
 #include "ui/form/solution_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
