@@ -41,7 +41,7 @@ bench=("${run[@]}" libbenchmark-dev gcc libx11-dev libxdamage-dev xvfb dbus at-s
 package=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp-dev dpkg-dev debhelper
          fakeroot xz-utils git appstream)
 package_check=("${run[@]}" "${package[@]}" lintian devscripts debootstrap
-               xvfb xauth xdotool imagemagick desktop-file-utils appstream)
+               xvfb xauth xdotool imagemagick desktop-file-utils)
 lint=(lintian)
 # scripts/check-release.sh: a fresh system of another release to test in.
 chroot=(debootstrap git)

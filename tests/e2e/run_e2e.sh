@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The system's Python, which has the accessibility bindings of python3-pyatspi
 # (a Python of one's own earlier on PATH would lack them).
 python=/usr/bin/python3
+# The scenarios import each other; no bytecode is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 missing=()
 for tool in dbus-run-session setpriv "$python" \

@@ -29,6 +29,7 @@ TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
 SOLUTION_TITLE = "Решение"
 SOLUTION_TEXT = "Решение стъпка по стъпка"
+PRINT_TITLE = "Печат"  # Qt's print dialog, in Bulgarian
 CALCULATE = "Изчисли"
 CLEAR = "Изчисти"
 QUANTITIES = "RHSV"
@@ -886,6 +887,20 @@ def open_solution(s):
                         lambda: s.top_level(SOLUTION_TITLE), 10)
 
 
+def close_by_escape(s, title, what="the window"):
+    """Escape in the window with this title, and the window gone."""
+    s.focus_window(s.x_window_of(title))
+    s.key("Escape")
+    s.wait_until(f"{what} to close after Escape", lambda: s.top_level(title) is None, 10)
+
+
+def open_print_dialog(s, form):
+    """Вариант 2 calculated, "Решение" open and "Печат…" pressed: the print dialog."""
+    form.calculate(*CALCULATIONS[1])
+    s.press(s.find(BUTTON_ROLES, "Печат…", root=open_solution(s)))
+    return s.wait_until(f"a window titled {PRINT_TITLE!r}", lambda: s.top_level(PRINT_TITLE), 20)
+
+
 def solution_lines(s, window):
     """The lines of the solution as a screen reader says them, one list item each."""
     lines = s.find(("list",), SOLUTION_TEXT, root=window)
@@ -900,9 +915,7 @@ def scenario_solution(s, form):
     lines = solution_lines(s, window)
     if not any("Изчисли" in line for line in lines):
         raise Failure(f"before any calculation the window should say what to do; it reads {lines!r}")
-    s.focus_window(s.x_window_of(SOLUTION_TITLE))
-    s.key("Escape")
-    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+    close_by_escape(s, SOLUTION_TITLE)
 
     form.calculate(*CALCULATIONS[1])
     lines = solution_lines(s, open_solution(s))
@@ -911,9 +924,7 @@ def scenario_solution(s, form):
                  "околна повърхнина равно на 20", "Как смята програмата"):
         if line not in lines:
             raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
-    s.focus_window(s.x_window_of(SOLUTION_TITLE))
-    s.key("Escape")
-    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+    close_by_escape(s, SOLUTION_TITLE)
 
 
 def scenario_solution_exact(s, form):
@@ -960,24 +971,17 @@ def scenario_solution_picture(s, form, save_to):
 def scenario_print_dialog(s, form, save_to=None):
     """X only, for the real click: "Печат…" in the window "Решение" opens
     Qt's print dialog in Bulgarian, and Escape closes it again."""
-    form.calculate(*CALCULATIONS[1])
-    window = open_solution(s)
-    s.press(s.find(BUTTON_ROLES, "Печат…", root=window))
-    dialog = s.wait_until("a window titled 'Печат'", lambda: s.top_level("Печат"), 20)
+    dialog = open_print_dialog(s, form)
     if save_to:
         time.sleep(1)  # the first frame of a new window
-        subprocess.run(["import", "-silent", "-window", str(s.x_window_of("Печат")), "-strip",
+        subprocess.run(["import", "-silent", "-window", str(s.x_window_of(PRINT_TITLE)), "-strip",
                         "-define", "png:exclude-chunk=date,time", "png:" + save_to],
                        check=True, timeout=30)
         log(f"wrote {save_to}")
     for button in ("Печат", "Отказ", "Настройки"):
         s.find(BUTTON_ROLES, button, root=dialog)
-    s.focus_window(s.x_window_of("Печат"))
-    s.key("Escape")
-    s.wait_until("the print dialog to close after Escape", lambda: s.top_level("Печат") is None, 10)
-    s.focus_window(s.x_window_of(SOLUTION_TITLE))
-    s.key("Escape")
-    s.wait_until("the window to close after Escape", lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+    close_by_escape(s, PRINT_TITLE, "the print dialog")
+    close_by_escape(s, SOLUTION_TITLE)
 
 
 def showing_alerts(s):
@@ -997,10 +1001,7 @@ def showing_alerts(s):
 def scenario_print_failure(s, form):
     """X only, for the real click: a PDF asked for in a folder that does not
     exist is refused in Bulgarian, and the dialog stays for another name."""
-    form.calculate(*CALCULATIONS[1])
-    window = open_solution(s)
-    s.press(s.find(BUTTON_ROLES, "Печат…", root=window))
-    dialog = s.wait_until("a window titled 'Печат'", lambda: s.top_level("Печат"), 20)
+    dialog = open_print_dialog(s, form)
     # With no printer installed the dialog offers only a PDF file; its name
     # field is the one that holds a path to one.
     fields = [f for f in s.find_all(CELL_ROLES, dialog) if s.text_of(f).endswith(".pdf")]
@@ -1015,10 +1016,8 @@ def scenario_print_failure(s, form):
         raise Failure(f"the message boxes said {alerts!r}, not {wanted!r}")
     s.key("Return")
     s.wait_until("the box to close after Enter", lambda: not showing_alerts(s), 10)
-    expect("the print dialog still open", s.top_level("Печат") is not None, True)
-    s.focus_window(s.x_window_of("Печат"))
-    s.key("Escape")
-    s.wait_until("the print dialog to close after Escape", lambda: s.top_level("Печат") is None, 10)
+    expect("the print dialog still open", s.top_level(PRINT_TITLE) is not None, True)
+    close_by_escape(s, PRINT_TITLE, "the print dialog")
     expect("a file written", os.path.exists(path), False)
 
 

@@ -29,10 +29,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 from e2e_session import Failure, Session, install_deadline, log  # noqa: E402
-from velmira_e2e import expect  # noqa: E402
-
-TITLE = "Геометрия - прав, кръгов цилиндър"
-CELL_ROLES = ("text", "entry")
+from velmira_e2e import (CELL_ROLES, SOLUTION_TITLE, TITLE, expect,  # noqa: E402
+                         solution_lines)
 
 # What each run types and what the cells then show in its regional format.
 RUNS = {
@@ -193,7 +191,7 @@ def check_cell_text(s, name, value):
     """The cell's text as AT-SPI hands it out: whole, one attribute run in
     Bulgarian."""
     cell = s.find(CELL_ROLES, name)
-    expect(f"text of {name!r}", Atspi.Text.get_text(cell, 0, -1), value)
+    expect(f"text of {name!r}", s.text_of(cell), value)
     for offset in (0, len(value) - 1):
         attributes, start, end = Atspi.Text.get_attribute_run(cell, offset, False)
         expect(f"attribute run at {offset} of {name!r}", (start, end), (0, len(value)))
@@ -242,7 +240,7 @@ def scenario(s, run):
     locked = s.find(CELL_ROLES, "Вариант 3, височина H")
     Atspi.EditableText.set_text_contents(locked, "99")
     expect("a locked cell after a write over the accessibility bus",
-           Atspi.Text.get_text(locked, 0, -1), "")
+           s.text_of(locked), "")
 
     # "Решение", from its first line.
     heard = s.press_and_hear("F1", timeout=15)
@@ -272,7 +270,7 @@ def scenario(s, run):
     s.key("ctrl+a")
     s.type_and_hear("abc")
     r = s.find(CELL_ROLES, "Вариант 2, радиус R")
-    s.wait_equal("R as typed", lambda: Atspi.Text.get_text(r, 0, -1), "abc")
+    s.wait_equal("R as typed", lambda: s.text_of(r), "abc")
     heard = s.press_and_hear("Return", timeout=15)
     expect_heard("the note on R and the fault with its cell", heard, "„abc“ не е число",
                  "Вариант 2, радиус R: При изчислението се получава деление на нула")
@@ -285,10 +283,8 @@ def scenario(s, run):
 
 
 def solution_first_line(s):
-    window = s.wait_until("the window \"Решение\"", lambda: s.top_level("Решение"), 10)
-    # One list item a line, named as it is said.
-    lines = s.find(("list",), "Решение стъпка по стъпка", root=window)
-    return lines.get_child_at_index(0).get_name()
+    window = s.wait_until(f"the window {SOLUTION_TITLE!r}", lambda: s.top_level(SOLUTION_TITLE), 10)
+    return solution_lines(s, window)[0]
 
 
 def main():

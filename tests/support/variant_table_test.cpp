@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "calc/variants.h"
@@ -67,7 +66,7 @@ TEST_P(VariantTable, CopyHoldsTogether) {
   const test::VariantRow& row = RowOf(v);
   std::array<int, kQuantityCount> seen{};
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(row.givenCells[i], 4 * v + static_cast<int>(row.given[i]));
+    EXPECT_EQ(row.givenCells[i], test::RowStart(v) + static_cast<int>(row.given[i]));
     ++seen[static_cast<std::size_t>(row.given[i])];
     ++seen[static_cast<std::size_t>(row.computed[i])];
     EXPECT_EQ(row.formulas[i][0], "RHSV"[static_cast<int>(row.computed[i])]);
