@@ -233,14 +233,11 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact,
     const Exact& x = *found;
     q[static_cast<int>(v.computed[i].quantity)] = x;
     out[i].value = ToDouble(x);
-    if (symbolic) {
-      out[i].text = ShortestText(x, format).value_or("");
-    } else if (x.r == 1) {
-      out[i].text = DecimalOf(x.c, format).value_or("");
-    }
     int decimals = 0;
-    out[i].decimal =
-        x.r == 1 && x.halfPi == 0 && DecimalOf(x.c, format, &decimals) && decimals <= 3;
+    const std::optional<std::string> plain =
+        x.r == 1 ? DecimalOf(x.c, format, &decimals) : std::nullopt;
+    out[i].text = symbolic ? ShortestText(x, format).value_or("") : plain.value_or("");
+    out[i].decimal = x.halfPi == 0 && plain && decimals <= 3;
   }
   return out;
 }
