@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/form/school_solution.h"
+#include "ui/form/solution/school_solution.h"
 
 namespace velmira {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
-#include "ui/window/announcer.h"
+#include "ui/window/a11y/announcer.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {

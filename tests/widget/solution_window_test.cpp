@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Решение" as a user reaches it from the main window.
-#include "ui/window/solution_window.h"
+#include "ui/window/solution/solution_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,15 @@
 
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
-#include "ui/form/exact_form.h"
-#include "ui/form/exact_module.h"
-#include "ui/form/school_solution.h"
-#include "ui/form/solution_text.h"
-#include "ui/window/cylinder_drawing.h"
+#include "ui/form/solution/exact_form.h"
+#include "ui/form/solution/exact_module.h"
+#include "ui/form/solution/school_solution.h"
+#include "ui/form/solution/solution_text.h"
 #include "ui/window/main_form.h"
-#include "ui/window/print_dialog.h"
 #include "ui/window/program_module.h"
-#include "ui/window/solution_lines.h"
+#include "ui/window/solution/cylinder_drawing.h"
+#include "ui/window/solution/print_dialog.h"
+#include "ui/window/solution/solution_lines.h"
 
 namespace velmira {
 namespace {

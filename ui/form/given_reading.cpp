@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calc/regional_reading.h"
-#include "ui/form/solution_text.h"
+#include "ui/form/solution/solution_text.h"
 #include "ui/form/texts.h"
 
 namespace velmira {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ui/form/solution_texts.h"
+#include "ui/form/solution/solution_texts.h"
 
 namespace velmira {
 namespace {

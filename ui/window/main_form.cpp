@@ -25,13 +25,13 @@
 #include <utility>
 #include <vector>
 
-#include "ui/form/exact_module.h"
 #include "ui/form/given_reading.h"
-#include "ui/form/school_solution.h"
-#include "ui/form/solution_text.h"
+#include "ui/form/solution/exact_module.h"
+#include "ui/form/solution/school_solution.h"
+#include "ui/form/solution/solution_text.h"
 #include "ui/form/texts.h"
-#include "ui/window/accessible_factory.h"
-#include "ui/window/announcer.h"
+#include "ui/window/a11y/accessible_factory.h"
+#include "ui/window/a11y/announcer.h"
 #include "ui/window/cell_menu.h"
 #include "ui/window/colour_button.h"
 #include "ui/window/fit_font.h"
@@ -39,7 +39,7 @@
 #include "ui/window/layout.h"
 #include "ui/window/notice_balloon.h"
 #include "ui/window/program_module.h"
-#include "ui/window/solution_window.h"
+#include "ui/window/solution/solution_window.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
 #include "ui/window/window_font.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "ui/window/notification_accessible.h"
+#include "ui/window/a11y/notification_accessible.h"
 
 namespace velmira {
 

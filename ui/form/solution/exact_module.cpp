@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/exact_module.h"
+#include "ui/form/solution/exact_module.h"
 
 extern "C" __attribute__((visibility("default"))) bool velmira_solve_in_rationals(
     velmira::VariantIndex variant, double first, double second, const velmira::NumberFormat& format,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/form/length_unit.h"
-#include "ui/form/school_solution.h"
+#include "ui/form/solution/school_solution.h"
 
 class QBoxLayout;
 class QComboBox;

@@ -18,6 +18,8 @@ inline constexpr int kMaxFixedExponent = 14;
 inline constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴",
                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
 inline constexpr char kSuperscriptMinus[] = "⁻";
+// Before the power in "1,5 · 10¹⁰⁰".
+inline constexpr char kTimesTenTo[] = " · 10";
 
 // A double's significant digits (ASCII) and the decimal exponent of the
 // first, as to_chars writes it in scientific form: "6.283e+100" is "6283"

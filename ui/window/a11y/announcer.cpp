@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/announcer.h"
+#include "ui/window/a11y/announcer.h"
 
-#include "ui/window/notification_accessible.h"
+#include "ui/window/a11y/notification_accessible.h"
 
 namespace velmira {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/school_solution.h"
+#include "ui/form/solution/school_solution.h"
 
 #include <array>
 #include <optional>
@@ -7,10 +7,10 @@
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
-#include "ui/form/exact_form.h"
-#include "ui/form/readable_number.h"
-#include "ui/form/solution_texts.h"
-#include "ui/form/spoken_form.h"
+#include "calc/readable_number.h"
+#include "ui/form/solution/exact_form.h"
+#include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 
 namespace velmira {

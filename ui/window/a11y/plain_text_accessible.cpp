@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/plain_text_accessible.h"
+#include "ui/window/a11y/plain_text_accessible.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -8,8 +8,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/window/language_run.h"
-#include "ui/window/text_span.h"
+#include "ui/window/a11y/language_run.h"
+#include "ui/window/a11y/text_span.h"
 
 namespace velmira {
 

@@ -11,9 +11,9 @@
 
 #include "calc/number_text.h"
 #include "calc/variants.h"
-#include "ui/form/exact_form.h"
 #include "ui/form/length_unit.h"
-#include "ui/form/solution_text.h"
+#include "ui/form/solution/exact_form.h"
+#include "ui/form/solution/solution_text.h"
 
 namespace velmira {
 

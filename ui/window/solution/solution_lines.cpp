@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/solution_lines.h"
+#include "ui/window/solution/solution_lines.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <algorithm>
 
-#include "ui/window/language_run.h"
-#include "ui/window/text_span.h"
+#include "ui/window/a11y/language_run.h"
+#include "ui/window/a11y/text_span.h"
 
 namespace velmira {
 namespace {

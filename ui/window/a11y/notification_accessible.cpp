@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/notification_accessible.h"
+#include "ui/window/a11y/notification_accessible.h"
 
 #include <QLabel>
 
-#include "ui/window/language_run.h"
-#include "ui/window/text_span.h"
+#include "ui/window/a11y/language_run.h"
+#include "ui/window/a11y/text_span.h"
 
 namespace velmira {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/solution_window.h"
+#include "ui/window/solution/solution_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,15 +19,15 @@
 #include <memory>
 #include <utility>
 
-#include "ui/form/solution_texts.h"
-#include "ui/form/spoken_form.h"
+#include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
-#include "ui/window/accessible_factory.h"
-#include "ui/window/cylinder_drawing.h"
+#include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/layout.h"
-#include "ui/window/print_dialog.h"
 #include "ui/window/program_module.h"
-#include "ui/window/solution_lines.h"
+#include "ui/window/solution/cylinder_drawing.h"
+#include "ui/window/solution/print_dialog.h"
+#include "ui/window/solution/solution_lines.h"
 #include "ui/window/window_font.h"
 
 namespace velmira {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/value_cell_accessible.h"
+#include "ui/window/a11y/value_cell_accessible.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "ui/window/language_run.h"
-#include "ui/window/text_span.h"
+#include "ui/window/a11y/language_run.h"
+#include "ui/window/a11y/text_span.h"
 #include "ui/window/value_cell.h"
 
 namespace velmira {

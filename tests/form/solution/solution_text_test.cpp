@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/solution_text.h"
+#include "ui/form/solution/solution_text.h"
 
 #include <gtest/gtest.h>
 

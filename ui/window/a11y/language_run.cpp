@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/language_run.h"
+#include "ui/window/a11y/language_run.h"
 
 #include "ui/form/texts.h"
 

@@ -11,7 +11,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
-#include "ui/form/readable_number.h"
+#include "calc/readable_number.h"
 
 namespace velmira {
 

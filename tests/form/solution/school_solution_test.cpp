@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/school_solution.h"
+#include "ui/form/solution/school_solution.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/readable_number.h"
 #include "tests/support/row_name.h"
-#include "ui/form/exact_form.h"
-#include "ui/form/readable_number.h"
-#include "ui/form/spoken_form.h"
+#include "ui/form/solution/exact_form.h"
+#include "ui/form/solution/spoken_form.h"
 
 namespace velmira {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/exact_form.h"
+#include "ui/form/solution/exact_form.h"
 
 #include <gmpxx.h>
 
@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/form/readable_number.h"
-#include "ui/form/solution_texts.h"
+#include "calc/readable_number.h"
+#include "ui/form/solution/solution_texts.h"
 
 namespace velmira {
 namespace {

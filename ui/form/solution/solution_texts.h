@@ -132,7 +132,6 @@ inline constexpr char kDividedBy[] = " ÷ ";
 inline constexpr char kRoot[] = "√";
 inline constexpr char kEquals[] = " = ";
 inline constexpr char kAbout[] = " ≈ ";
-inline constexpr char kTimesTenTo[] = " · 10";
 
 inline constexpr char kPiNoteStart[] = "Програмата смята с π = ";
 inline constexpr char kPiNoteMiddle[] = " и 2π = ";

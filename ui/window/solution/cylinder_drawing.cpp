@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/cylinder_drawing.h"
+#include "ui/window/solution/cylinder_drawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/form/solution_texts.h"
+#include "ui/form/solution/solution_texts.h"
 #include "ui/form/texts.h"
 #include "ui/window/layout.h"
 #include "ui/window/window_font.h"

@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "ui/form/exact_form.h"
+#include "ui/form/solution/exact_form.h"
 
 inline constexpr char kExactModule[] = "velmira_exact.so";
 inline constexpr char kExactFunction[] = "velmira_solve_in_rationals";

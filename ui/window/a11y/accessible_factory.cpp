@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/accessible_factory.h"
+#include "ui/window/a11y/accessible_factory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 
-#include "ui/window/announcer.h"
+#include "ui/window/a11y/announcer.h"
+#include "ui/window/a11y/notification_accessible.h"
+#include "ui/window/a11y/plain_text_accessible.h"
+#include "ui/window/a11y/value_cell_accessible.h"
 #include "ui/window/main_form.h"
 #include "ui/window/notice_balloon.h"
-#include "ui/window/notification_accessible.h"
-#include "ui/window/plain_text_accessible.h"
-#include "ui/window/solution_lines.h"
+#include "ui/window/solution/solution_lines.h"
 #include "ui/window/value_cell.h"
-#include "ui/window/value_cell_accessible.h"
 
 namespace velmira {
 namespace {

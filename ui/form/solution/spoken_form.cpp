@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/spoken_form.h"
+#include "ui/form/solution/spoken_form.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "calc/readable_number.h"
 #include "ui/form/length_unit.h"
-#include "ui/form/readable_number.h"
-#include "ui/form/solution_texts.h"
+#include "ui/form/solution/solution_texts.h"
 
 namespace velmira {
 namespace {

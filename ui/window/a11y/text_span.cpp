@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/text_span.h"
+#include "ui/window/a11y/text_span.h"
 
 #include <algorithm>
 

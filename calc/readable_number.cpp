@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/readable_number.h"
+#include "calc/readable_number.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
-
-#include "ui/form/solution_texts.h"
 
 namespace velmira {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form/solution_text.h"
+#include "ui/form/solution/solution_text.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
+#include "calc/readable_number.h"
 #include "calc/solution.h"
-#include "ui/form/readable_number.h"
-#include "ui/form/solution_texts.h"
+#include "ui/form/solution/solution_texts.h"
 #include "ui/form/texts.h"
 
 namespace velmira {

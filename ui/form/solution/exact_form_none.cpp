@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build without GMP: the solutions show the approximations alone.
-#include "ui/form/exact_form.h"
+#include "ui/form/solution/exact_form.h"
 
 namespace velmira {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window/print_dialog.h"
+#include "ui/window/solution/print_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTextDocument>
 
-#include "ui/form/solution_texts.h"
+#include "ui/form/solution/solution_texts.h"
 #include "ui/window/embedded_translation.h"
 
 namespace {
