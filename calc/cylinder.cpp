@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/formula_arithmetic.h"
 #include "calc/solution.h"
 
 // Every operation must round to a double, with no wider intermediates.
@@ -20,16 +21,18 @@ double CylinderValues::operator[](Quantity q) const {
     case Quantity::H: return H;
     case Quantity::S: return S;
     case Quantity::V: return V;
+    case Quantity::kCount: break;
   }
   return 0.0;
 }
 
 namespace {
 
-// Carries out one rounded operation at a time and checks it before its result
-// is used again. After the first fault every later operation is skipped, so
-// the fault that is kept is the first one in the order of evaluation. Given a
-// solution to fill, it writes down every operation as it is done.
+// Carries out EvaluateFormula's operations one rounded operation at a time
+// and checks each before its result is used again. After the first fault
+// every later operation is skipped, so the fault that is kept is the first one
+// in the order of evaluation. Given a solution to fill, it writes down every
+// operation as it is done.
 class Evaluation {
  public:
   explicit Evaluation(WorkedSolution* record = nullptr) : m_record(record) {}
@@ -52,6 +55,9 @@ class Evaluation {
     if (x.value < 0.0) return Fail(CalculationFault::InvalidArgument);
     return Checked(Operation::SquareRoot, x, {}, std::sqrt(x.value));
   }
+
+  static constexpr Operand Pi() { return {Source::Pi, 0, PiLiteral}; }
+  static constexpr Operand TwoPi() { return {Source::TwoPi, 0, TwoPiLiteral}; }
 
   // Gives a computed quantity its value; later formulas use it by its name.
   void Let(Operand& quantity, Operand value) {
@@ -91,28 +97,6 @@ class Evaluation {
   CalculationFault m_fault = CalculationFault::Overflow;
 };
 
-constexpr Operand Pi{Source::Pi, 0, PiLiteral};
-constexpr Operand TwoPi{Source::TwoPi, 0, TwoPiLiteral};
-
-// Every formula keeps its grouping; each nested call is one operation, and no
-// call has two of them, so the order of evaluation is fixed by the nesting.
-Operand Evaluate(Formula formula, Evaluation& e, const std::array<Operand, kQuantityCount>& q) {
-  const Operand& R = q[0];
-  const Operand& H = q[1];
-  const Operand& S = q[2];
-  const Operand& V = q[3];
-  switch (formula) {
-    case Formula::LateralFromRadiusHeight: return e.Mul(e.Mul(TwoPi, R), H);
-    case Formula::VolumeFromRadiusHeight: return e.Mul(e.Mul(e.Mul(Pi, R), R), H);
-    case Formula::HeightFromRadiusVolume: return e.Div(V, e.Mul(e.Mul(Pi, R), R));
-    case Formula::RadiusFromHeightVolume: return e.Sqrt(e.Div(V, e.Mul(Pi, H)));
-    case Formula::RadiusFromHeightLateral: return e.Div(S, e.Mul(TwoPi, H));
-    case Formula::HeightFromRadiusLateral: return e.Div(S, e.Mul(TwoPi, R));
-    case Formula::RadiusFromLateralVolume: return e.Div(e.Add(V, V), S);
-  }
-  return {};
-}
-
 // The one calculation behind SolveCylinder and SolveCylinderSteps.
 Outcome<CylinderValues> Solve(VariantIndex variant, double first, double second,
                               WorkedSolution* record) {
@@ -130,7 +114,7 @@ Outcome<CylinderValues> Solve(VariantIndex variant, double first, double second,
 
   Evaluation e(record);
   for (const ComputedQuantity& computed : table.computed) {
-    e.Let(slot(computed.quantity), Evaluate(computed.formula, e, q));
+    e.Let(slot(computed.quantity), EvaluateFormula(computed.formula, e, q));
   }
   if (const auto fault = e.fault()) return *fault;
   return CylinderValues{q[0].value, q[1].value, q[2].value, q[3].value};

@@ -11,18 +11,20 @@
 
 namespace velmira {
 
-// The order of the four quantities, also the column order of the window's grid.
-enum class Quantity : int { R = 0, H = 1, S = 2, V = 3 };
+// The order of the four quantities, also the column order of the window's grid
+// (cell 4·v + q). kCount sizes the tables that follow the quantities.
+enum class Quantity : int { R = 0, H = 1, S = 2, V = 3, kCount };
 
 using VariantIndex = int;  // 0 to 5, shown as "Вариант 1" to "Вариант 6"
 
 inline constexpr int kVariantCount = 6;
-inline constexpr int kQuantityCount = 4;
+inline constexpr int kQuantityCount = static_cast<int>(Quantity::kCount);
 
 constexpr bool IsVariant(int v) { return v >= 0 && v < kVariantCount; }
 
-// How a missing quantity is got from two others; the solver fixes each one's
-// grouping and order of operations.
+// How a missing quantity is got from two others; calc/formula_arithmetic.h
+// fixes each one's grouping and order of operations. kCount sizes the tables
+// that follow the formulas.
 enum class Formula {
   LateralFromRadiusHeight,  // S = 2πRH
   VolumeFromRadiusHeight,   // V = πR²H
@@ -31,6 +33,7 @@ enum class Formula {
   RadiusFromHeightLateral,  // R = S ÷ (2πH)
   HeightFromRadiusLateral,  // H = S ÷ (2πR)
   RadiusFromLateralVolume,  // R = 2V ÷ S
+  kCount,
 };
 
 struct ComputedQuantity {

@@ -37,10 +37,10 @@ TEST_P(VariantTable, ProductAgreesWithTheTestsCopy) {
     SCOPED_TRACE(i == 0 ? "first" : "second");
     EXPECT_EQ(VariantOf(v).computed[i].quantity, row.computed[i]);
     EXPECT_EQ(GivenCell(v, i), row.givenCells[i]);
-    EXPECT_STREQ(FormulaText(VariantOf(v).computed[i].formula), row.formulas[i]);
+    EXPECT_STREQ(TextsOf(VariantOf(v).computed[i].formula).symbols, row.formulas[i]);
   }
   for (int q = 0; q < kQuantityCount; ++q) {
-    SCOPED_TRACE(kQuantityNames[q]);
+    SCOPED_TRACE(kQuantities[q].letter);
     const auto quantity = static_cast<Quantity>(q);
     const int cell = test::RowStart(v) + q;
     const bool given = quantity == row.given[0] || quantity == row.given[1];

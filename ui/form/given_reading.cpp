@@ -79,7 +79,7 @@ std::string TypingExample(const NumberFormat& format) {
 }
 
 GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format) {
-  const std::string_view letter = kQuantityNames[static_cast<int>(quantity)];
+  const std::string_view letter = TextsOf(quantity).letter;
   const auto typeANumber = [&format] { return Fill(kTypeANumber, {TypingExample(format)}); };
   GivenReading reading;
   if (text.empty()) {
@@ -116,8 +116,7 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
 
   if (reading.unit != LengthUnit::None) AddNote(reading.note, Fill(kNoteUnit, {letter, unit.text}));
   if (reading.value && reading.value.value() < 0) {
-    AddNote(reading.note,
-            Fill(kNoteNegative, {letter, kQuantityArticled[static_cast<int>(quantity)]}));
+    AddNote(reading.note, Fill(kNoteNegative, {letter, TextsOf(quantity).articled}));
   }
   return reading;
 }

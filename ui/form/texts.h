@@ -1,30 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the main window that a user reads or hears, in UTF-8:
-// captions, the description, accessible names and the fault messages.
+// captions, the description, accessible names and the fault messages; those
+// of a quantity or a formula are in their tables, which it brings along.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
 #include "ui/form/controls.h"
+#include "ui/form/formula_texts.h"
 #include "ui/form/grid.h"
+#include "ui/form/quantity_texts.h"
 
 namespace velmira {
 
 inline constexpr char kTitle[] = "Геометрия - прав, кръгов цилиндър";
 
-inline constexpr const char* kLabelCaptions[kLabelCount] = {"Велмира", "R", "H", "Sок", "V"};
+// The title, then the four column heads.
+inline constexpr std::array<const char*, kLabelCount> kLabelCaptions = {
+    "Велмира", kQuantities[0].caption, kQuantities[1].caption, kQuantities[2].caption,
+    kQuantities[3].caption};
 inline constexpr const char* kOptionCaptions[kVariantCount] = {
     "Вариант 1", "Вариант 2", "Вариант 3", "Вариант 4", "Вариант 5", "Вариант 6"};
 inline constexpr const char* kCommandCaptions[kCommandCount] = {"Изчисли", "Изчисти"};
-
-// Screen readers say a cell's quantity with a plain S, not the label's "Sок".
-inline constexpr const char* kQuantityNames[kQuantityCount] = {"R", "H", "S", "V"};
-// Each letter with its name, so that no voice has to guess how to say it.
-inline constexpr const char* kQuantityWords[kQuantityCount] = {"радиус", "височина",
-                                                               "околна повърхнина", "обем"};
 
 // The language of every text a user hears, for a screen reader's voice.
 inline constexpr char kTextLanguage[] = "bg";
@@ -58,11 +59,6 @@ inline constexpr const char* kDescriptionLines[] = {
     "радиус на основата, височина, повърхнина  и обем.",
 };
 
-// A formula as the window writes it.
-const char* FormulaText(Formula formula);
-// The same formula in words, as a screen reader says it: "пи", "на квадрат",
-// each letter with its quantity's name.
-const char* FormulaWords(Formula formula);
 // A text with the symbols of its formulas put in words, for a screen reader,
 // which would otherwise read them out one by one: "π·R²" as "пи по R на
 // квадрат".
@@ -90,25 +86,14 @@ inline constexpr char kNoteOtherReading[] =
 inline constexpr char kNoteUnit[] =
     "%1: мерната единица „%2“ е оставена настрана; двете дадени трябва да са в една и съща "
     "мерна единица.";
-// %2 is the quantity's name with its article.
+// %2 is the quantity's name with its article (QuantityTexts::articled).
 inline constexpr char kNoteNegative[] = "%1 е отрицателно, а %2 трябва да е положително число.";
-inline constexpr const char* kQuantityArticled[kQuantityCount] = {"радиусът", "височината",
-                                                                  "околната повърхнина", "обемът"};
 // Joins the two ways to type a decimal under a regional decimal comma.
 inline constexpr char kTypingOr[] = " или ";
 
-// The fault report, in words a pupil understands, with what to check.
+// The fault report's box; its texts are FaultMessageFor's.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";
 inline constexpr char kFaultButton[] = "Добре";
-
-struct FaultMessage {
-  const char* text;
-  const char* hint;
-};
-// The hint depends on the variant: it says which step of that variant's
-// formulas can fail so and what in its givens makes it fail, true for every
-// input that leads there.
-FaultMessage FaultMessageFor(CalculationFault fault, VariantIndex variant);
 
 // The right-click menu of the value cells; the edit actions of given cells
 // come from Qt's own texts, translated in app/translations/qt_bg.ts.

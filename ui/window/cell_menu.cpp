@@ -13,7 +13,7 @@ namespace velmira {
 QString RowClipboardText(const std::array<QString, kQuantityCount>& cellTexts) {
   QStringList lines;
   for (int q = 0; q < kQuantityCount; ++q) {
-    lines << QString::fromUtf8(kQuantityNames[q]) + QStringLiteral(" = ") + cellTexts[q];
+    lines << QString::fromUtf8(kQuantities[q].letter) + QStringLiteral(" = ") + cellTexts[q];
   }
   return lines.join(QLatin1Char('\n'));
 }

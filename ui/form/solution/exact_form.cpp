@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/formula_arithmetic.h"
 #include "calc/readable_number.h"
 #include "ui/form/solution/solution_texts.h"
 
@@ -58,20 +59,37 @@ Exact Normalised(Exact x) {
   return x;
 }
 
-Exact operator*(const Exact& a, const Exact& b) {
-  return Normalised({a.c * b.c, a.r * b.r, a.halfPi + b.halfPi});
-}
-Exact operator/(const Exact& a, const Exact& b) {
-  return Normalised({a.c / b.c, a.r / b.r, a.halfPi - b.halfPi});
-}
+// The exact answers' side of EvaluateFormula: nothing where a step has no
+// exact form, and from there on.
+class ExactArithmetic {
+ public:
+  using Value = std::optional<Exact>;
+  explicit ExactArithmetic(const Exact& pi) : m_pi(pi) {}
 
-// Only of a value without a root and with a whole power of π.
-std::optional<Exact> Sqrt(const Exact& x) {
-  if (x.r != 1 || x.halfPi % 2 != 0) return std::nullopt;
-  return Normalised({1, x.c, x.halfPi / 2});
-}
+  static Value Mul(const Value& a, const Value& b) {
+    if (!a || !b) return std::nullopt;
+    return Normalised({a->c * b->c, a->r * b->r, a->halfPi + b->halfPi});
+  }
+  static Value Div(const Value& a, const Value& b) {
+    if (!a || !b) return std::nullopt;
+    return Normalised({a->c / b->c, a->r / b->r, a->halfPi - b->halfPi});
+  }
+  // Only of like terms, as V + V.
+  static Value Add(const Value& a, const Value& b) {
+    if (!a || !b || a->r != b->r || a->halfPi != b->halfPi) return std::nullopt;
+    return Normalised({a->c + b->c, a->r, a->halfPi});
+  }
+  // Only of a value without a root and with a whole power of π.
+  static Value Sqrt(const Value& x) {
+    if (!x || x->r != 1 || x->halfPi % 2 != 0) return std::nullopt;
+    return Normalised({1, x->c, x->halfPi / 2});
+  }
+  Value Pi() const { return m_pi; }
+  Value TwoPi() const { return Mul(Exact{2, 1, 0}, m_pi); }
 
-Exact Whole(long n) { return {mpq_class(n), 1, 0}; }
+ private:
+  Exact m_pi;
+};
 
 // The decimal the user typed: the shortest digits that give the double back.
 Exact FromDouble(double value) {
@@ -84,26 +102,6 @@ Exact FromDouble(double value) {
   x.c = exponent >= 0 ? mpq_class(n * scale) : mpq_class(n, scale);
   x.c.canonicalize();
   return x;
-}
-
-// Nothing where the result has no exact form.
-std::optional<Exact> Evaluate(Formula formula, const std::array<Exact, kQuantityCount>& q,
-                              const Exact& pi) {
-  const auto& R = q[0];
-  const auto& H = q[1];
-  const auto& S = q[2];
-  const auto& V = q[3];
-  const Exact two = Whole(2);
-  switch (formula) {
-    case Formula::LateralFromRadiusHeight: return two * pi * R * H;
-    case Formula::VolumeFromRadiusHeight: return pi * R * R * H;
-    case Formula::HeightFromRadiusVolume: return V / (pi * R * R);
-    case Formula::RadiusFromHeightVolume: return Sqrt(V / (pi * H));
-    case Formula::RadiusFromHeightLateral: return S / (two * pi * H);
-    case Formula::HeightFromRadiusLateral: return S / (two * pi * R);
-    case Formula::RadiusFromLateralVolume: return two * V / S;
-  }
-  return std::nullopt;
 }
 
 // The most significant digits of a number in an exact form; a number with
@@ -223,12 +221,13 @@ double ToDouble(const Exact& x) {
 std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact, 2>& given,
                                    const Exact& pi, bool symbolic, const NumberFormat& format) {
   const Variant& v = VariantOf(variant);
-  std::array<Exact, kQuantityCount> q;
+  std::array<ExactArithmetic::Value, kQuantityCount> q;
   q[static_cast<int>(v.given[0])] = given[0];
   q[static_cast<int>(v.given[1])] = given[1];
+  ExactArithmetic arithmetic(pi);
   std::array<RationalResult, 2> out;
   for (std::size_t i = 0; i < 2; ++i) {
-    const std::optional<Exact> found = Evaluate(v.computed[i].formula, q, pi);
+    const std::optional<Exact> found = EvaluateFormula(v.computed[i].formula, arithmetic, q);
     if (!found) break;
     const Exact& x = *found;
     q[static_cast<int>(v.computed[i].quantity)] = x;

@@ -3,11 +3,15 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
 #include "calc/readable_number.h"
+#include "ui/form/formula_texts.h"
+#include "ui/form/quantity_texts.h"
 #include "ui/form/solution/exact_form.h"
 #include "ui/form/solution/solution_texts.h"
 #include "ui/form/solution/spoken_form.h"
@@ -16,7 +20,7 @@
 namespace velmira {
 namespace {
 
-std::string Symbol(Quantity q) { return kQuantityNames[static_cast<int>(q)]; }
+std::string Symbol(Quantity q) { return TextsOf(q).letter; }
 
 SolutionLine Line(LineRole role, std::string text) {
   SolutionLine line;
@@ -49,7 +53,7 @@ bool Compound(const std::string& text, bool squared) {
          rest.find(kTimes + 1) != std::string_view::npos;  // "·" without its blanks
 }
 
-// A formula of kSubstitutions with the numbers put in; with π = 3,14, "2π"
+// A formula's substitution with the numbers put in; with π = 3,14, "2π"
 // becomes "2 · 3,14".
 std::string Substituted(std::string_view formula, const std::array<PutIn, kQuantityCount>& values,
                         const std::string& pi, bool& approximate) {
@@ -88,6 +92,25 @@ std::string Result(const std::string& exact, bool decimal, const std::string& ap
   return out + kAbout + approximate + unit;
 }
 
+// "Вариант 2", "Дадено: R = 1, V = 10", "Търси се: H, S".
+void TaskLines(std::vector<SolutionLine>& lines, VariantIndex variant,
+               const std::array<double, 2>& givens, LengthUnit unit, const NumberFormat& format) {
+  const Variant& v = VariantOf(variant);
+  lines.push_back(Line(LineRole::Heading, kOptionCaptions[variant]));
+  lines.push_back(Line(LineRole::Given,
+                       kGivenLine + Symbol(v.given[0]) + kEquals + FullNumber(givens[0], format) +
+                           UnitSuffix(v.given[0], unit) + kListSeparator + Symbol(v.given[1]) +
+                           kEquals + FullNumber(givens[1], format) + UnitSuffix(v.given[1], unit)));
+  lines.push_back(Line(LineRole::Given, kSoughtLine + Symbol(v.computed[0].quantity) +
+                                            kListSeparator + Symbol(v.computed[1].quantity)));
+}
+
+bool IsCylinder(const std::array<double, 2>& givens, const Outcome<CylinderValues>& solved) {
+  if (!(givens[0] > 0) || !(givens[1] > 0) || !solved) return false;
+  const CylinderValues& c = solved.value();
+  return c.R > 0 && c.H > 0 && c.S > 0 && c.V > 0;
+}
+
 void NoCylinder(std::vector<SolutionLine>& lines, const std::array<Quantity, 2>& given,
                 const std::array<double, 2>& values, const Outcome<CylinderValues>& solved,
                 const NumberFormat& format) {
@@ -97,13 +120,73 @@ void NoCylinder(std::vector<SolutionLine>& lines, const std::array<Quantity, 2>&
     notPositive = true;
     lines.push_back(Line(LineRole::Note, Symbol(given[i]) + kEquals +
                                              FullNumber(values[i], format) + ": " +
-                                             kMustBePositive[static_cast<int>(given[i])]));
+                                             TextsOf(given[i]).mustBePositive));
   }
   if (!notPositive) {
     const bool large = !solved && solved.fault() == CalculationFault::Overflow;
     lines.push_back(Line(LineRole::Note, large ? kTooLarge : kTooSmall));
   }
   lines.push_back(Line(LineRole::Note, kNoCylinder));
+}
+
+// One working of the two computed quantities: first with π as it is, then,
+// where there are exact answers, with π = 3,14.
+struct Working {
+  std::string pi;                       // the number put in for π; empty for π itself
+  std::array<RationalResult, 2> exact;  // empty texts where there is none
+  std::array<double, 2> approximate;    // what the approximations say
+};
+
+std::vector<Working> Workings(const Variant& v, const CylinderValues& grid,
+                              const std::optional<RationalSolution>& rational,
+                              const NumberFormat& format) {
+  // With π itself the approximations are the grid's.
+  Working withPi{{}, {}, {grid[v.computed[0].quantity], grid[v.computed[1].quantity]}};
+  if (!rational) return {withPi};
+  withPi.exact = rational->withPi;
+  const auto& with314 = rational->withPi314;
+  return {withPi,
+          Working{FullNumber(static_cast<double>(kPi314Numerator) / kPi314Denominator, format),
+                  with314,
+                  {with314[0].value, with314[1].value}}};
+}
+
+// Each computed quantity's formula with the numbers put in, and its result;
+// returns the results, "= 30π см² ≈ 94,248 см²", for the answer.
+std::array<std::string, 2> WorkingLines(std::vector<SolutionLine>& lines, const Variant& v,
+                                        const std::array<double, 2>& givens, const Working& working,
+                                        LengthUnit unit, const NumberFormat& format) {
+  const bool withPi = working.pi.empty();
+  std::array<PutIn, kQuantityCount> putIn;
+  for (std::size_t i = 0; i < 2; ++i)
+    putIn[static_cast<int>(v.given[i])] = {FullNumber(givens[i], format)};
+  std::array<std::string, 2> results;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Quantity q = v.computed[i].quantity;
+    const FormulaTexts& formula = TextsOf(v.computed[i].formula);
+    // How a formula follows from the base ones is said once, the first time.
+    if (withPi && *formula.derivation != '\0')
+      lines.push_back(Line(LineRole::Formula, formula.derivation));
+    bool approximate = false;
+    const std::string put = Substituted(formula.substitution, putIn, working.pi, approximate);
+    const std::string approx = ApproximateNumber(working.approximate[i], format);
+    const std::string unitText = UnitSuffix(q, unit);
+    const RationalResult& exact = working.exact[i];
+    // With π = 3,14 an exact result is a decimal like the data, and stands
+    // without its approximation.
+    const bool alone = withPi ? exact.decimal : !exact.text.empty();
+    results[i] = Result(exact.text, alone, approx, unitText);
+    if (approximate) {
+      // A value put in with three decimals, yet the result may be exact.
+      const std::string result = exact.decimal ? exact.text : approx;
+      lines.push_back(
+          Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + result + unitText));
+    } else {
+      lines.push_back(Line(LineRole::Formula, Symbol(q) + kEquals + put + results[i]));
+    }
+    putIn[static_cast<int>(q)] = exact.text.empty() ? PutIn{approx, true} : PutIn{exact.text};
+  }
+  return results;
 }
 
 }  // namespace
@@ -128,25 +211,16 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
     return out;
   }
   const Variant& v = VariantOf(variant);
-  const std::array<double, 2> values = {first, second};
+  const std::array<double, 2> givens = {first, second};
   auto& lines = out.lines;
-  lines.push_back(Line(LineRole::Heading, kOptionCaptions[variant]));
-  lines.push_back(Line(LineRole::Given,
-                       kGivenLine + Symbol(v.given[0]) + kEquals + FullNumber(first, format) +
-                           UnitSuffix(v.given[0], unit) + kListSeparator + Symbol(v.given[1]) +
-                           kEquals + FullNumber(second, format) + UnitSuffix(v.given[1], unit)));
-  lines.push_back(Line(LineRole::Given, kSoughtLine + Symbol(v.computed[0].quantity) +
-                                            kListSeparator + Symbol(v.computed[1].quantity)));
+  TaskLines(lines, variant, givens, unit, format);
 
   const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
   if (solved) out.programSteps = WorkedSolutionLines(variant, first, second, format);
-  const bool cylinder = first > 0 && second > 0 && solved && solved.value().R > 0 &&
-                        solved.value().H > 0 && solved.value().S > 0 && solved.value().V > 0;
-  if (!cylinder) {
-    NoCylinder(lines, v.given, values, solved, format);
+  if (!IsCylinder(givens, solved)) {
+    NoCylinder(lines, v.given, givens, solved, format);
     return out;
   }
-  const CylinderValues& grid = solved.value();
   std::optional<RationalSolution> rational;
   if (RationalSolution solution; solver && solver(variant, first, second, format, solution)) {
     rational = std::move(solution);
@@ -155,57 +229,14 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
   lines.push_back(Line(LineRole::Heading, kSolutionHeading));
   lines.push_back(Line(LineRole::Formula, kLateralFormula));
   lines.push_back(Line(LineRole::Formula, kVolumeFormula));
-
-  std::array<PutIn, kQuantityCount> putIn;
-  for (std::size_t i = 0; i < 2; ++i)
-    putIn[static_cast<int>(v.given[i])] = {FullNumber(values[i], format)};
-  std::array<std::string, 2> answers;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const Quantity q = v.computed[i].quantity;
-    const auto formula = static_cast<std::size_t>(v.computed[i].formula);
-    if (*kDerivations[formula] != '\0')
-      lines.push_back(Line(LineRole::Formula, kDerivations[formula]));
-    bool approximate = false;
-    const std::string put = Substituted(kSubstitutions[formula], putIn, {}, approximate);
-    const std::string approx = ApproximateNumber(grid[q], format);
-    const std::string unitText = UnitSuffix(q, unit);
-    const RationalResult exact = rational ? rational->withPi[i] : RationalResult{};
-    answers[i] = Symbol(q) + Result(exact.text, exact.decimal, approx, unitText);
-    if (approximate) {
-      // A value put in with three decimals, yet the result may be exact.
-      const std::string result = exact.decimal ? exact.text : approx;
-      lines.push_back(
-          Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + result + unitText));
-    } else {
-      lines.push_back(
-          Line(LineRole::Formula,
-               Symbol(q) + kEquals + put + Result(exact.text, exact.decimal, approx, unitText)));
-    }
-    putIn[static_cast<int>(q)] = exact.text.empty() ? PutIn{approx, true} : PutIn{exact.text};
-  }
-  lines.push_back(Line(LineRole::Heading, kAnswerHeading));
-  for (const std::string& answer : answers) lines.push_back(Line(LineRole::Result, answer));
-
-  if (!rational) return out;
-  const std::string pi314 =
-      FullNumber(static_cast<double>(kPi314Numerator) / kPi314Denominator, format);
-  lines.push_back(Line(LineRole::Heading, kWithPi314Start + pi314 + kWithPi314End));
-  for (std::size_t i = 0; i < 2; ++i)
-    putIn[static_cast<int>(v.given[i])] = {FullNumber(values[i], format)};
-  for (std::size_t i = 0; i < 2; ++i) {
-    const Quantity q = v.computed[i].quantity;
-    const auto formula = static_cast<std::size_t>(v.computed[i].formula);
-    const RationalResult& r = rational->withPi314[i];
-    bool approximate = false;
-    const std::string put = Substituted(kSubstitutions[formula], putIn, pi314, approximate);
-    const std::string approx = ApproximateNumber(r.value, format);
-    const std::string unitText = UnitSuffix(q, unit);
-    const std::string result = approximate       ? kAbout + (r.decimal ? r.text : approx) + unitText
-                               : !r.text.empty() ? kEquals + r.text + unitText
-                                                 : kAbout + approx + unitText;
-    lines.push_back(
-        Line(LineRole::Formula, Symbol(q) + (approximate ? kAbout : kEquals) + put + result));
-    putIn[static_cast<int>(q)] = r.text.empty() ? PutIn{approx, true} : PutIn{r.text};
+  for (const Working& working : Workings(v, solved.value(), rational, format)) {
+    if (!working.pi.empty())
+      lines.push_back(Line(LineRole::Heading, kWithPi314Start + working.pi + kWithPi314End));
+    const auto results = WorkingLines(lines, v, givens, working, unit, format);
+    if (!working.pi.empty()) continue;
+    lines.push_back(Line(LineRole::Heading, kAnswerHeading));
+    for (std::size_t i = 0; i < 2; ++i)
+      lines.push_back(Line(LineRole::Result, Symbol(v.computed[i].quantity) + results[i]));
   }
   return out;
 }

@@ -71,7 +71,7 @@ class LineWriter {
       case Source::Step: WriteStep(static_cast<std::size_t>(o.index), true); break;
       case Source::Quantity:
         if (m_names) {
-          Text(kQuantityNames[o.index]);
+          Text(TextsOf(static_cast<Quantity>(o.index)).letter);
         } else {
           Number(o.value, true);
         }
@@ -127,7 +127,7 @@ SolutionLine Line(LineRole role, std::string text) {
   return {role, {{TextPiece::Kind::Text, std::move(text)}}, 0.0, {}};
 }
 
-std::string Symbol(Quantity q) { return kQuantityNames[static_cast<int>(q)]; }
+std::string Symbol(Quantity q) { return TextsOf(q).letter; }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ std::vector<SolutionLine> WorkedSolutionLines(VariantIndex variant, double first
                                            kPiNoteEnd));
 
   for (const WorkedQuantity& quantity : worked.computed) {
-    lines.push_back(Line(LineRole::Heading, kQuantityTitles[static_cast<int>(quantity.quantity)]));
+    lines.push_back(Line(LineRole::Heading, TextsOf(quantity.quantity).title));
     LineWriter writer(quantity, format);
     SolutionLine formula{LineRole::Formula, writer.Expression(0, true), 0.0, {}};
     Prefix(formula, Symbol(quantity.quantity) + kEquals);

@@ -40,24 +40,6 @@ inline constexpr char kAnswerHeading[] = "Отговор:";
 inline constexpr char kWithPi314Start[] = "С π ≈ ";
 inline constexpr char kWithPi314End[] = ":";
 
-// How each computed quantity follows from the two base formulas; nothing for
-// the base formulas themselves. In the order of Formula.
-inline constexpr const char* kDerivations[] = {
-    "",
-    "",
-    "От V = πR²H следва H = V : (πR²).",
-    "От V = πR²H следва R² = V : (πH) и R = √(V : (πH)).",
-    "От S = 2πRH следва R = S : (2πH).",
-    "От S = 2πRH следва H = S : (2πR).",
-    "От V : S = πR²H : (2πRH) = R : 2 следва R = 2V : S.",
-};
-// The formula each quantity is worked with, in the order of Formula; the
-// letters stand for the numbers put in.
-inline constexpr const char* kSubstitutions[] = {
-    "2π · R · H",   "π · R² · H",   "V : (π · R²)", "√(V : (π · H))",
-    "S : (2π · H)", "S : (2π · R)", "2 · V : S",
-};
-
 // A solution's symbols as a screen reader says them. Longest symbols first
 // where one begins another.
 struct SpokenSymbol {
@@ -66,10 +48,10 @@ struct SpokenSymbol {
   bool factor;  // a letter or a closing bracket: next to another, they multiply
 };
 inline constexpr SpokenSymbol kSpokenSymbols[] = {
-    {kQuantityNames[0], kQuantityWords[0], true},
-    {kQuantityNames[1], kQuantityWords[1], true},
-    {kQuantityNames[2], kQuantityWords[2], true},
-    {kQuantityNames[3], kQuantityWords[3], true},
+    {kQuantities[0].letter, kQuantities[0].words, true},
+    {kQuantities[1].letter, kQuantities[1].words, true},
+    {kQuantities[2].letter, kQuantities[2].words, true},
+    {kQuantities[3].letter, kQuantities[3].words, true},
     {"π", "пи", true},
     {"√", "корен квадратен от", false},
     {"²", "на квадрат", true},
@@ -101,13 +83,8 @@ inline constexpr SpokenUnit kSpokenUnits[] = {
 inline constexpr char kSpokenSquareUnit[] = "квадратни ";
 inline constexpr char kSpokenCubicUnit[] = "кубични ";
 
-// Where the givens make no cylinder, instead of a solution.
-inline constexpr const char* kMustBePositive[kQuantityCount] = {
-    "радиусът на основата трябва да е по-голям от нула.",
-    "височината трябва да е по-голяма от нула.",
-    "околната повърхнина трябва да е по-голяма от нула.",
-    "обемът трябва да е по-голям от нула.",
-};
+// Where the givens make no cylinder, instead of a solution (with
+// QuantityTexts::mustBePositive).
 inline constexpr char kNoCylinder[] = "С тези дадени няма цилиндър.";
 inline constexpr char kTooLarge[] =
     "Дадените са твърде големи: резултатът излиза извън числата, с които програмата смята.";
@@ -119,9 +96,6 @@ inline constexpr char kGivenAre[] = ": дадени са ";
 inline constexpr char kSoughtAre[] = ", търсят се ";
 inline constexpr char kAnd[] = " и ";
 
-// Each computed quantity is headed by its name.
-inline constexpr const char* kQuantityTitles[kQuantityCount] = {
-    "Радиус на основата R", "Височина H", "Околна повърхнина S", "Обем V"};
 // How the solver's values are written: the symbols of the formulas.
 inline constexpr char kPiSymbol[] = "π";
 inline constexpr char kFractionBar[] = "/";
@@ -149,13 +123,11 @@ inline constexpr const char* kNoSolutionLines[] = {
     "След успешно изчисление тук се появява решението стъпка по стъпка.",
 };
 
-// The drawing and its two formulas.
+// The drawing and its two formulas; its legend is the quantities'.
 inline constexpr char kDrawingName[] = "Чертеж на прав кръгов цилиндър";
 inline constexpr char kDrawingDescription[] =
     "Прав кръгов цилиндър: радиусът на основата R, височината H, оцветената околна "
     "повърхнина S и обемът V, който цилиндърът заема.";
-inline constexpr const char* kDrawingLegend[kQuantityCount] = {
-    "R – радиус на основата", "H – височина", "S – околна повърхнина", "V – обем"};
 inline constexpr char kLateralFormula[] = "S = 2πRH";
 inline constexpr char kVolumeFormula[] = "V = πR²H";
 

@@ -154,12 +154,12 @@ void CylinderDrawing::paintEvent(QPaintEvent*) {
     const QRectF box(centre.x() - 15, centre.y() - 13, 30, 26);
     p.drawText(box, Qt::AlignCenter, QString::fromUtf8(text));
   };
-  label({(kCentreX + right) / 2, kTopY + 11}, kQuantityNames[0]);
-  label({dimensionX + 14, (kTopY + kBottomY) / 2}, kQuantityNames[1]);
-  label({12, 182}, kQuantityNames[2]);
+  label({(kCentreX + right) / 2, kTopY + 11}, TextsOf(Quantity::R).letter);
+  label({dimensionX + 14, (kTopY + kBottomY) / 2}, TextsOf(Quantity::H).letter);
+  label({12, 182}, TextsOf(Quantity::S).letter);
   p.setFont(SymbolFont(28));
   p.setPen(kInk);
-  label({kCentreX + 22, (kTopY + kBottomY) / 2 + 10}, kQuantityNames[3]);
+  label({kCentreX + 22, (kTopY + kBottomY) / 2 + 10}, TextsOf(Quantity::V).letter);
 }
 
 }  // namespace velmira

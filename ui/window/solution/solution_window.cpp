@@ -181,13 +181,13 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
     label->setFont(formulaFont);
     label->setAlignment(Qt::AlignCenter);
     // Said in words: a screen reader reads symbols out one by one.
-    label->setAccessibleName(Utf8(FormulaWords(words)));
+    label->setAccessibleName(Utf8(TextsOf(words).words));
     side->addWidget(label);
   }
   QString legend;
-  for (const char* line : kDrawingLegend) {
+  for (const QuantityTexts& quantity : kQuantities) {
     if (!legend.isEmpty()) legend += QLatin1Char('\n');
-    legend += Utf8(line);
+    legend += Utf8(quantity.legend);
   }
   m_legend = new QLabel(legend, m_side);
   m_legend->setAccessibleName(legend);
