@@ -185,7 +185,10 @@ TEST(SchoolSolution, WritesHugeAndTinyNumbersAsPowersOfTen) {
       }
     }
   }
-  if (!kExactForms) return;
+}
+
+TEST(SchoolSolution, WritesAHugeExactAnswerWithAPowerOfTen) {
+  if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
   const auto lines =
       SchoolSolutionLines(0, 1e100, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
   EXPECT_EQ(Section(lines, "Отговор:"),
@@ -230,11 +233,27 @@ TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
   EXPECT_EQ(tooLong[0], "R ≈ 7,608");
 }
 
+// What the build without GMP answers, and the program where its module of
+// exact answers is missing.
+bool NoExactAnswers(VariantIndex, double, double, const NumberFormat&, RationalSolution&) {
+  return false;
+}
+
 TEST(SchoolSolution, WithoutExactFormsShowsTheApproximations) {
-  if (kExactForms) GTEST_SKIP() << "built with the exact answers";
-  const auto lines =
-      SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
-  EXPECT_EQ(Section(lines, "Отговор:"), (std::vector<std::string>{"S ≈ 94,248", "V ≈ 141,372"}));
+  for (const RationalSolver solver : {RationalSolver{NoExactAnswers}, RationalSolver{nullptr}}) {
+    SCOPED_TRACE(solver ? "a solver without answers" : "no solver");
+    const auto lines = SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian, solver).lines;
+    EXPECT_EQ(Section(lines, "Решение:"),
+              (std::vector<std::string>{"S = 2πRH", "V = πR²H", "S = 2π · 3 · 5 ≈ 94,248",
+                                        "V = π · 3² · 5 ≈ 141,372"}));
+    EXPECT_EQ(Section(lines, "Отговор:"), (std::vector<std::string>{"S ≈ 94,248", "V ≈ 141,372"}));
+    // Without exact answers there is no working with π = 3,14 either.
+    std::vector<std::string> headings;
+    for (const auto& line : lines) {
+      if (line.role == LineRole::Heading) headings.push_back(PlainText(line));
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Вариант 1", "Решение:", "Отговор:"}));
+  }
 }
 
 struct NoCylinderCase {
