@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's screenshot: starts Велмира in a private X server (Xvfb),
-# types the typical example (Вариант 2, R = 1, V = 10), calculates, and writes
-# the window, without any frame, as a PNG; then the same for the window
-# "Решение" (F1), as solution.png beside it.
+# Takes the pictures of the README and the user's guide: starts Велмира in a
+# private X server (Xvfb), types the typical example (Вариант 2, R = 1,
+# V = 10), calculates, and writes the window, without any frame, as a PNG;
+# then the same for the window "Решение" (F1), as solution.png beside it.
 # Usage: scripts/screenshot.sh [path/to/velmira [out.png]]
 # Without a program it builds the release one, as `make run` does.
 # Needs the packages of `scripts/install-deps.sh test`.

@@ -956,7 +956,7 @@ def scenario_solution_exact(s, form):
 
 
 def scenario_solution_picture(s, form, save_to):
-    """The README's picture of the window "Решение" for Вариант 2, R = 1, V = 10."""
+    """The user's guide's picture of the window "Решение" for Вариант 2, R = 1, V = 10."""
     form.calculate(*CALCULATIONS[1])
     open_solution(s)
     s.move_pointer_away()

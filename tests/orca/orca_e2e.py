@@ -106,7 +106,8 @@ class OrcaSession(Session):
         prefs = os.path.join(self.tmp, "orca")
         os.makedirs(prefs)
         # Orca's defaults, without the first start's questions and tutorial
-        # hints, and with the voice a Bulgarian user sets (the README says how).
+        # hints, and with the voice a Bulgarian user sets (docs/guide-bg.md
+        # says how).
         general = {"firstStart": False, "enableTutorialMessages": False,
                    "enableSound": False}
         if self.lang.startswith("bg"):
