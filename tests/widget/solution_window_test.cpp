@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
@@ -334,6 +342,9 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+  // The paper chosen in the dialog: A5 across, 595 by 420 points.
+  printer.setPageSize(QPageSize(QPageSize::A5));
+  printer.setPageOrientation(QPageLayout::Landscape);
   EXPECT_TRUE(printOn(window, &printer, window->PrintedDocument().get()));
   const QFileInfo pdf(path);
   ASSERT_TRUE(pdf.exists());
@@ -341,20 +352,19 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   EXPECT_GT(pdf.size(), 20000);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.read(5) == "%PDF-");
+  const QByteArray written = file.readAll();
+  EXPECT_TRUE(written.startsWith("%PDF-"));
+  EXPECT_TRUE(written.endsWith("%%EOF\n")) << written.right(40).toStdString();
+  EXPECT_TRUE(written.contains("/MediaBox [0 0 595.000000 420.000000]")) << "not on A5 across";
 }
 
-// A file that cannot be made (root may write anywhere, so a missing folder)
-// is said, with its name, instead of a print that seemed to work.
-TEST_F(SolutionWindowTest, SaysWhenThePdfCannotBeWritten) {
-  CalculateVariant2("1", "10");
-  SolutionWindow* window = PressF1();
-  ASSERT_NE(window, nullptr);
+// Prints "Решение" for Вариант 2 (R = 1, V = 10) to a PDF at `path` and
+// returns what the box over the window said, after checking that the print
+// said it failed, in a warning titled "Печат…".
+QString PdfRefusal(SolutionWindow* window, const QString& path) {
   const auto printOn = reinterpret_cast<PrintOn>(ModuleFunction(kPrintModule, kPrintOnFunction));
-  ASSERT_NE(printOn, nullptr);
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("няма/решение.pdf"));
+  EXPECT_NE(printOn, nullptr);
+  if (printOn == nullptr) return {};
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
@@ -374,11 +384,111 @@ TEST_F(SolutionWindowTest, SaysWhenThePdfCannotBeWritten) {
   EXPECT_FALSE(printOn(window, &printer, window->PrintedDocument().get()));
   EXPECT_FALSE(closer.IsPolling());
   EXPECT_EQ(title.toStdString(), "Печат…");
-  EXPECT_EQ(text.toStdString(), "Решението не беше записано във файла „" + path.toStdString() +
-                                    "“: папката не съществува или нямате право да пишете в нея.");
   EXPECT_EQ(icon, QMessageBox::Warning);
+  return text;
+}
+
+std::string NotWritten(const QString& path, const std::string& reason) {
+  return "Решението не беше записано във файла „" + path.toStdString() + "“: " + reason;
+}
+
+// A file that cannot be made is said, with its name, instead of a print that
+// seemed to work.
+TEST_F(SolutionWindowTest, SaysWhenThePdfFolderIsMissing) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("няма/решение.pdf"));
+  EXPECT_EQ(PdfRefusal(window, path).toStdString(), NotWritten(path, "папката не съществува."));
   EXPECT_FALSE(QFileInfo::exists(path));
 }
+
+TEST_F(SolutionWindowTest, SaysWhenThePdfFolderTakesNothing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  const QString path = dir.filePath(QStringLiteral("решение.pdf"));
+  EXPECT_EQ(PdfRefusal(window, path).toStdString(), NotWritten(path, "няма право за запис."));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A limit on the size of the files the process writes, as a full disk stops
+// a write part way: the write past it fails (with SIGXFSZ ignored) instead
+// of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    rlimit limited = m_before;
+    limited.rlim_cur = bytes;
+    m_set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_signal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool Set() const { return m_set; }
+
+ private:
+  rlimit m_before{};
+  void (*m_signal)(int);
+  bool m_set = false;
+};
+
+struct CutPdfRow {
+  const char* tag;
+  bool earlierFile;  // a PDF of an earlier print in its place
+};
+
+class CutPdfTest : public SolutionWindowTest, public ::testing::WithParamInterface<CutPdfRow> {};
+
+// The drawing alone takes more than 16 KB: the write stops in the middle.
+// Nothing cut is left in the file's place, an earlier file stays as it was,
+// and the box says why.
+TEST_P(CutPdfTest, LeavesNoFileCutShort) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("решение.pdf"));
+  const QByteArray earlier = "%PDF-1.4 an earlier print\n";
+  if (GetParam().earlierFile) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(earlier), earlier.size());
+  }
+  QString text;
+  {
+    const FileSizeLimit limit(16 * 1024);
+    ASSERT_TRUE(limit.Set());
+    text = PdfRefusal(window, path);
+  }
+  // The fault in the system's own words, as Qt gives them.
+  EXPECT_EQ(text.toStdString(),
+            NotWritten(path, "записът не завърши (" + std::string(std::strerror(EFBIG)) + ")."));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            GetParam().earlierFile ? QStringList{QStringLiteral("решение.pdf")} : QStringList{});
+  if (GetParam().earlierFile) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CutPdfTest,
+                         ::testing::Values(CutPdfRow{"no file before", false},
+                                           CutPdfRow{"earlier file kept", true}),
+                         test::ByTag());
 
 // The print dialog is for a person; here only that the program finds it and
 // the exact answers where it looks for them.

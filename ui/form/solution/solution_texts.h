@@ -18,11 +18,15 @@ inline constexpr char kCopySolution[] = "Копирай решението";
 inline constexpr char kPrintSolution[] = "Печат…";
 inline constexpr char kNoPrinting[] =
     "Печатът не е достъпен: липсва модулът на програмата за печат. Преинсталирайте програмата.";
-// Where the printer or the PDF file did not take the solution; %1 is the file.
+// Where the printer or the PDF file did not take the solution: %1 is the
+// file, %2 one of the reasons below.
 inline constexpr char kPrintFailed[] = "Решението не беше отпечатано.";
-inline constexpr char kPdfNotWritten[] =
-    "Решението не беше записано във файла „%1“: папката не съществува или нямате право да пишете в "
-    "нея.";
+inline constexpr char kPdfNotWritten[] = "Решението не беше записано във файла „%1“: %2";
+inline constexpr char kPdfNoFolder[] = "папката не съществува.";
+inline constexpr char kPdfNoPermission[] = "няма право за запис.";
+inline constexpr char kPdfDiskFull[] = "няма място на диска.";
+// Any other fault of the write; %1 is the system's own words for it.
+inline constexpr char kPdfWriteFailed[] = "записът не завърши (%1).";
 inline constexpr char kUnitChoice[] = "Мерна единица:";
 inline constexpr char kNoUnit[] = "без";
 inline constexpr char kProgramSteps[] = "Как смята програмата";

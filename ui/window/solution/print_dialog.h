@@ -19,7 +19,8 @@ extern "C" {
 // user chose; false where they cancelled or it failed.
 bool velmira_print_with_dialog(QWidget* parent, QTextDocument* document);
 // Prints the document on `printer`; where the printer or the file refuses
-// it, says so in a box over `parent` and returns false.
+// it, says so in a box over `parent` and returns false. A PDF file is either
+// written whole or not at all.
 bool velmira_print_on(QWidget* parent, QPrinter* printer, QTextDocument* document);
 // Installs the dialog's texts in Bulgarian, once; false where they could not
 // be. Showing the dialog does it first.
