@@ -455,6 +455,11 @@ class Session:
         if self.x11:
             self.click(accessible)
             return
+        self.bus_press(accessible)
+
+    def bus_press(self, accessible):
+        """Presses a button or an option by its AT-SPI action, as an assistive
+        tool does, on any display server."""
         names = [Atspi.Action.get_action_name(accessible, i)
                  for i in range(Atspi.Action.get_n_actions(accessible))]
         for wanted in ("Press", "Toggle"):

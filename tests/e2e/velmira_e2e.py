@@ -17,6 +17,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -894,9 +895,11 @@ def close_by_escape(s, title, what="the window"):
     s.wait_until(f"{what} to close after Escape", lambda: s.top_level(title) is None, 10)
 
 
-def open_print_dialog(s, form):
-    """Вариант 2 calculated, "Решение" open and "Печат…" pressed: the print dialog."""
-    form.calculate(*CALCULATIONS[1])
+def open_print_dialog(s, form, calculate=True):
+    """Вариант 2 calculated (unless it is already), "Решение" open and
+    "Печат…" pressed: the print dialog."""
+    if calculate:
+        form.calculate(*CALCULATIONS[1])
     s.press(s.find(BUTTON_ROLES, "Печат…", root=open_solution(s)))
     return s.wait_until(f"a window titled {PRINT_TITLE!r}", lambda: s.top_level(PRINT_TITLE), 20)
 
@@ -998,17 +1001,21 @@ def showing_alerts(s):
     return alerts
 
 
+def print_file_field(s, dialog):
+    """With no printer installed the dialog offers only a PDF file; its name
+    field is the one that holds a path to one."""
+    fields = [f for f in s.find_all(CELL_ROLES, dialog) if s.text_of(f).endswith(".pdf")]
+    if len(fields) != 1:
+        raise Failure(f"expected one file name field in the print dialog, found {len(fields)}")
+    return fields[0]
+
+
 def scenario_print_failure(s, form):
     """X only, for the real click: a PDF asked for in a folder that does not
     exist is refused in Bulgarian, and the dialog stays for another name."""
     dialog = open_print_dialog(s, form)
-    # With no printer installed the dialog offers only a PDF file; its name
-    # field is the one that holds a path to one.
-    fields = [f for f in s.find_all(CELL_ROLES, dialog) if s.text_of(f).endswith(".pdf")]
-    if len(fields) != 1:
-        raise Failure(f"expected one file name field in the print dialog, found {len(fields)}")
     path = f"/nonexistent-velmira-{os.getpid()}/solution.pdf"
-    s.write_text(fields[0], path)
+    s.write_text(print_file_field(s, dialog), path)
     s.press(s.find(BUTTON_ROLES, "Печат", root=dialog))
     alerts = s.wait_until("a message box", lambda: showing_alerts(s), 20)
     wanted = f"Файлът {path} не позволява запис.\nМоля, изберете друго име на файл."
@@ -1019,6 +1026,108 @@ def scenario_print_failure(s, form):
     expect("the print dialog still open", s.top_level(PRINT_TITLE) is not None, True)
     close_by_escape(s, PRINT_TITLE, "the print dialog")
     expect("a file written", os.path.exists(path), False)
+
+
+def scenario_print_full_disk(s, form):
+    """X only, for the real click, and as root, which may mount: a PDF
+    printed onto a full file system (a tmpfs of 16 KB) leaves no file, not a
+    file cut short, and says so in Bulgarian."""
+    disk = tempfile.mkdtemp(prefix="velmira-full-")
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k", "tmpfs", disk], check=True,
+                   timeout=30)
+    try:
+        dialog = open_print_dialog(s, form)
+        path = os.path.join(disk, "решение.pdf")
+        s.write_text(print_file_field(s, dialog), path)
+        s.press(s.find(BUTTON_ROLES, "Печат", root=dialog))
+        alerts = s.wait_until("a message box", lambda: showing_alerts(s), 20)
+        wanted = f"Решението не беше записано във файла „{path}“: няма място на диска."
+        if [wanted] not in alerts:
+            raise Failure(f"the message boxes said {alerts!r}, not {wanted!r}")
+        expect("files on the full disk while the box is open", os.listdir(disk), [])
+        s.key("Return")
+        s.wait_until("the box to close after Enter", lambda: not showing_alerts(s), 10)
+        expect("files on the full disk", os.listdir(disk), [])
+        close_by_escape(s, SOLUTION_TITLE)
+    finally:
+        subprocess.run(["umount", disk], check=False, timeout=30)
+        os.rmdir(disk)
+
+
+def showing_windows(s, title):
+    """How many windows with this title the program shows."""
+    app = s.application
+    app.clear_cache()
+    return sum(1 for i in range(app.get_child_count())
+               if (child := app.get_child_at_index(i)) is not None and child.get_name() == title
+               and child.get_state_set().contains(Atspi.StateType.SHOWING))
+
+
+def stays(s, what, probe, expected, seconds=1.0):
+    """probe() returns expected now and for a while after: a press that was
+    refused shows nothing, so the test waits as long as one would take."""
+    deadline = time.monotonic() + seconds * s.time_scale
+    while True:
+        expect(what, probe(), expected)
+        if time.monotonic() > deadline:
+            return
+        time.sleep(0.1)
+
+
+def scenario_behind_print_dialog(s, form):
+    """X only, for F1: while the print dialog is open, presses over the
+    accessibility bus on the controls behind it are refused, as clicks are:
+    "Изчисли" calculates nothing (its fault report would be a second modal
+    box), an option switches no variant, "Печат…" opens no second dialog and
+    "Затвори" leaves the dialog its window. Once it is closed, they work."""
+    form.calculate(*CALCULATIONS[1])
+    form.type_into(4, "0")  # "Изчисли" would now report a division by zero
+    open_print_dialog(s, form, calculate=False)
+    window = s.top_level(SOLUTION_TITLE)
+    lines = solution_lines(s, window)
+    grid = form.texts()
+
+    def state():
+        return {"cells": form.texts(), "options": form.checked_options(),
+                "fault box": form.error_box() is not None,
+                "print dialogs": showing_windows(s, PRINT_TITLE),
+                "Решение": showing_windows(s, SOLUTION_TITLE),
+                "lines": solution_lines(s, window)}
+
+    before = {"cells": grid, "options": [1], "fault box": False, "print dialogs": 1,
+              "Решение": 1, "lines": lines}
+    for name, control in ((CALCULATE, form.button(CALCULATE)), ("Вариант 3", form.option(2)),
+                          ("Печат…", s.find(BUTTON_ROLES, "Печат…", root=window)),
+                          ("Затвори", s.find(BUTTON_ROLES, "Затвори", root=window))):
+        s.bus_press(control)
+        stays(s, f"the window after pressing {name!r} over the bus behind the print dialog",
+              state, before)
+    close_by_escape(s, PRINT_TITLE, "the print dialog")
+    s.bus_press(s.find(BUTTON_ROLES, "Затвори", root=window))
+    s.wait_until("\"Решение\" to close after \"Затвори\"",
+                 lambda: s.top_level(SOLUTION_TITLE) is None, 10)
+
+
+def scenario_behind_fault_box(s, form):
+    """While the fault report is open, a write over the accessibility bus
+    into a given cell is refused, as typing is; the text reads back as it
+    was. Once the report is closed, the write goes through."""
+    form.select(1)
+    form.type_into(7, "5")
+    form.press(CALCULATE)  # R is empty: division by zero
+    s.wait_until(f"a message box titled {ERROR_TITLE!r}", form.error_box, 10)
+    before = form.texts()
+    for cell in given_cells(1):
+        Atspi.EditableText.set_text_contents(form.cell(cell), "7")
+        Atspi.EditableText.insert_text(form.cell(cell), 0, "8", 1)
+        stays(s, f"the cells after writing into {cell_name(cell)!r} behind the fault report",
+              form.texts, before)
+    s.bus_press(s.find(BUTTON_ROLES, "Добре", root=form.error_box()))
+    s.wait_until("the fault report to close", lambda: form.error_box() is None, 10)
+    form.type_into(4, "1")
+    form.press(CALCULATE)
+    form.wait_texts("cells after calculating once the report is closed",
+                    form.row(1, ["1.000", "1.592", "10.000", "5.000"]))
 
 
 # name: (function, extra environment, display servers, Weston settings).
@@ -1045,6 +1154,9 @@ SCENARIOS = {
     "solution_exact": (scenario_solution_exact, {}, X_ONLY, {}),
     "print_dialog": (scenario_print_dialog, {}, X_ONLY, {}),
     "print_failure": (scenario_print_failure, {}, X_ONLY, {}),
+    "print_full_disk": (scenario_print_full_disk, {}, X_ONLY, {}),
+    "behind_print_dialog": (scenario_behind_print_dialog, {}, X_ONLY, {}),
+    "behind_fault_box": (scenario_behind_fault_box, {}, EVERYWHERE, {}),
     "copy": (scenario_copy, {"LANG": "en_US.UTF-8"}, X_ONLY, {}),
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
@@ -1063,6 +1175,10 @@ TOOLS = {
     "x11-openbox": ["Xvfb", "xdotool", "import", "openbox", "convert"],
     "wayland": ["weston", "weston-screenshooter", "convert"],
 }
+# Scenarios that only root can run; elsewhere they are skipped, with a word,
+# by the exit status ctest takes for a skip.
+ROOT_ONLY = {"print_full_disk": "mounting a small file system needs root"}
+SKIPPED = 77
 # Tools only some scenarios use.
 SCENARIO_TOOLS = {"copy": ["xclip"], "solution_exact": ["xclip"]}
 ARGS = None
@@ -1107,6 +1223,9 @@ def main():
     if args.scenario in pictures + ("print_dialog",) and args.save_screenshot:
         scenario = run
         run = lambda s, form: scenario(s, form, os.path.abspath(args.save_screenshot))  # noqa: E731
+    if args.scenario in ROOT_ONLY and os.geteuid() != 0:
+        print(f"SKIPPED {args.scenario}: {ROOT_ONLY[args.scenario]}", flush=True)
+        return SKIPPED
     install_deadline(args.budget * args.time_scale)
     try:
         with Session(args.binary, title, server=args.server, env=env,

@@ -32,6 +32,7 @@
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
+#include "ui/window/behind_modal.h"
 #include "ui/window/cell_menu.h"
 #include "ui/window/colour_button.h"
 #include "ui/window/fit_font.h"
@@ -255,10 +256,7 @@ void MainForm::ReportFault(CalculationFault fault) {
   m_announcer->Announce(
       Utf8(kFaultAnnouncement)
           .arg(Text2.at(m_logic.FaultCell())->accessibleName(), Utf8(message.text)));
-  // Modality stops clicks, not an assistive tool's press of a button.
-  m_reporting = true;
   m_faultBox->exec();
-  m_reporting = false;
 }
 
 void MainForm::NoteGiven(int cell, std::string_view note) {
@@ -393,7 +391,8 @@ void MainForm::RefreshSolution() {
 }
 
 void MainForm::Option1Click(int index) {
-  if (Reporting()) {
+  // Modality stops clicks, not an assistive tool's press: refused as a click.
+  if (BehindModal(this)) {
     // The press is refused; the checked option stays the variant's.
     Option1.at(m_logic.CurrentVariant())->setChecked(true);
     return;
@@ -404,7 +403,7 @@ void MainForm::Option1Click(int index) {
 }
 
 void MainForm::Command1Click(int index) {
-  if (Reporting()) return;
+  if (BehindModal(this)) return;
   m_logic.OnCommandClick(index);
   // A unit typed after a given is the solution's from now on.
   if (const auto& attempt = m_logic.LastAttempt(); attempt && attempt->unit != LengthUnit::None) {

@@ -85,8 +85,6 @@ class MainForm : public QWidget, public FormView {
   // Says the results of the calculation, or that there are none now, to a
   // screen reader.
   void TellResults();
-  // The message box runs an event loop of its own; no handler runs under it.
-  bool Reporting() const { return m_reporting; }
   void ForgetNote(int cell);
   void ForgetNotes();
   void ShowNotes();
@@ -99,7 +97,6 @@ class MainForm : public QWidget, public FormView {
   QButtonGroup* m_optionGroup = nullptr;
   QButtonGroup* m_commandGroup = nullptr;
   QMessageBox* m_faultBox = nullptr;  // made on the first fault
-  bool m_reporting = false;           // while the box is open
   NoticeBalloon* m_notice = nullptr;
   Announcer* m_announcer = nullptr;
   std::array<QString, kCellCount> m_notes;  // empty for a cell without a note

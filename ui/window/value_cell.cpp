@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/window/behind_modal.h"
 #include "ui/window/fit_font.h"
 
 namespace velmira {
@@ -128,6 +129,7 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
 }
 
 void ValueCell::WriteAsTyped(const QString& text) {
+  if (BehindModal(this)) return;
   setText(text);
   emit textEdited(text);
 }

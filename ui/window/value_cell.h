@@ -31,7 +31,8 @@ class ValueCell : public QLineEdit {
   const QString& spokenDescription() const { return m_spokenDescription; }
   void setSpokenDescription(const QString& description) { m_spokenDescription = description; }
 
-  // A text written by an assistive tool on the user's behalf: as if typed.
+  // A text written by an assistive tool on the user's behalf: as if typed,
+  // and refused behind a modal box as typing is.
   void WriteAsTyped(const QString& text);
   // Where the character at `offset` is drawn, in the cell's coordinates.
   QRect CharacterRect(int offset) const;

@@ -23,6 +23,7 @@
 #include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
+#include "ui/window/behind_modal.h"
 #include "ui/window/layout.h"
 #include "ui/window/program_module.h"
 #include "ui/window/solution/cylinder_drawing.h"
@@ -138,8 +139,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
 
   m_copy = new QPushButton(Utf8(kCopySolution), this);
   m_copy->setAutoDefault(false);
-  connect(m_copy, &QPushButton::clicked, this,
-          [this] { QGuiApplication::clipboard()->setText(PlainText()); });
+  connect(m_copy, &QPushButton::clicked, this, [this] {
+    if (!BehindModal(this)) QGuiApplication::clipboard()->setText(PlainText());
+  });
   m_print = new QPushButton(Utf8(kPrintSolution), this);
   m_print->setAutoDefault(false);
   connect(m_print, &QPushButton::clicked, this, &SolutionWindow::Print);
@@ -337,6 +339,8 @@ std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
 }
 
 void SolutionWindow::Print() {
+  // Modality stops clicks, not an assistive tool's press: one dialog at a time.
+  if (BehindModal(this)) return;
   // Qt Print Support is loaded only now, with the module that shows its dialog.
   const auto print =
       reinterpret_cast<PrintWithDialog>(ModuleFunction(kPrintModule, kPrintFunction));
@@ -346,6 +350,13 @@ void SolutionWindow::Print() {
   }
   const std::unique_ptr<QTextDocument> document = PrintedDocument();
   print(this, document.get());
+}
+
+void SolutionWindow::reject() {
+  // "Затвори" pressed over the accessibility bus would leave the print
+  // dialog open without its window.
+  if (BehindModal(this)) return;
+  QDialog::reject();
 }
 
 void SolutionWindow::resizeEvent(QResizeEvent* event) {

@@ -51,6 +51,9 @@ class SolutionWindow : public QDialog {
  signals:
   void unitChosen(LengthUnit unit);
 
+ public slots:
+  void reject() override;  // refused behind a modal box
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
