@@ -3,6 +3,8 @@
 #include "ui/window/solution/solution_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -27,9 +29,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"

@@ -58,9 +58,9 @@ class WholeWrites : public QIODevice {
     for (qint64 done = 0; done < size;) {
       const qint64 written = m_file->write(data + done, size - done);
       if (written <= 0) {
-        m_fault = {m_file->error() == QFileDevice::NoError ? QFileDevice::WriteError
-                                                            : m_file->error(),
-                   m_file->errorString()};
+        m_fault = {
+            m_file->error() == QFileDevice::NoError ? QFileDevice::WriteError : m_file->error(),
+            m_file->errorString()};
         return -1;
       }
       done += written;
