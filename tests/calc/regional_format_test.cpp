@@ -131,8 +131,7 @@ TEST_P(UserLocale, ReadsTheFirstVariableSetAndNotEmpty) {
   EXPECT_EQ(UserNumberFormat(), *expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variables, UserLocale, testing::ValuesIn(kUserLocaleCases),
-                         test::ByTag());
+INSTANTIATE_TEST_SUITE_P(Variables, UserLocale, testing::ValuesIn(kUserLocaleCases), test::ByTag());
 
 }  // namespace
 }  // namespace velmira
