@@ -127,6 +127,22 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
   setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
+  QLayout* tools = CreateUnitChoice();
+  CreateCopyAndPrint();
+  InstallAccessibleInterfaces();
+  CreateLines();
+  CreateSide();
+  QDialogButtonBox* buttons = CreateButtons();
+  LayOut(tools, buttons);
+  ChainTabOrder(buttons->button(QDialogButtonBox::Close));
+
+  // Narrow, it holds the lines above the drawing; MainForm may open it so.
+  setMinimumSize(kNarrowMinimum);
+  resize(800, 560);
+  m_lines->setFocus();
+}
+
+QLayout* SolutionWindow::CreateUnitChoice() {
   m_unit = new QComboBox(this);
   m_unit->addItem(Utf8(kNoUnit));
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.cyrillic));
@@ -136,6 +152,14 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   connect(m_unit, &QComboBox::activated, this,
           [this](int index) { emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index))); });
 
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(unitLabel);
+  tools->addWidget(m_unit);
+  tools->addStretch(1);
+  return tools;
+}
+
+void SolutionWindow::CreateCopyAndPrint() {
   m_copy = new QPushButton(Utf8(kCopySolution), this);
   m_copy->setAutoDefault(false);
   connect(m_copy, &QPushButton::clicked, this,
@@ -143,13 +167,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   m_print = new QPushButton(Utf8(kPrintSolution), this);
   m_print->setAutoDefault(false);
   connect(m_print, &QPushButton::clicked, this, &SolutionWindow::Print);
+}
 
-  auto* tools = new QHBoxLayout;
-  tools->addWidget(unitLabel);
-  tools->addWidget(m_unit);
-  tools->addStretch(1);
-
-  InstallAccessibleInterfaces();
+void SolutionWindow::CreateLines() {
   m_lines = new SolutionLines(this);
   m_lines->setAccessibleName(Utf8(kSolutionTextName));
   m_lines->setWordWrap(true);
@@ -164,7 +184,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   // A click or Enter opens and closes the program's steps.
   connect(m_lines, &QListWidget::itemClicked, this, &SolutionWindow::ToggleSteps);
   m_lines->installEventFilter(this);
+}
 
+void SolutionWindow::CreateSide() {
   auto* drawing = new CylinderDrawing(this);
   QFont formulaFont = font();
   formulaFont.setPointSize(kFontPoints + 4);
@@ -192,7 +214,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   m_legend = new QLabel(legend, m_side);
   m_legend->setAccessibleName(legend);
   side->addWidget(m_legend);
+}
 
+QDialogButtonBox* SolutionWindow::CreateButtons() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
   close->setText(Utf8(kSolutionClose));
@@ -201,7 +225,10 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
   buttons->addButton(m_print, QDialogButtonBox::ActionRole);
+  return buttons;
+}
 
+void SolutionWindow::LayOut(QLayout* tools, QWidget* buttons) {
   auto* left = new QVBoxLayout;
   left->addLayout(tools);
   left->addWidget(m_lines, 1);
@@ -211,17 +238,14 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_columns, 1);
   layout->addWidget(buttons);
+}
 
+void SolutionWindow::ChainTabOrder(QWidget* close) {
   // Tab goes from the lines to the unit, the buttons and back.
   setTabOrder(m_lines, m_unit);
   setTabOrder(m_unit, m_copy);
   setTabOrder(m_copy, m_print);
   setTabOrder(m_print, close);
-
-  // Narrow, it holds the lines above the drawing; MainForm may open it so.
-  setMinimumSize(kNarrowMinimum);
-  resize(800, 560);
-  m_lines->setFocus();
 }
 
 void SolutionWindow::SetUnit(LengthUnit unit) {
