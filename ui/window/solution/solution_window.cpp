@@ -93,6 +93,16 @@ QString Html(const std::vector<SolutionLine>& lines) {
   return html;
 }
 
+// What each letter of the drawing stands for, a line each.
+QString DrawingLegend() {
+  QString legend;
+  for (const QuantityTexts& quantity : kQuantities) {
+    if (!legend.isEmpty()) legend += QLatin1Char('\n');
+    legend += Utf8(quantity.legend);
+  }
+  return legend;
+}
+
 }  // namespace
 
 QString LineHtml(const SolutionLine& line) {
@@ -206,11 +216,7 @@ void SolutionWindow::CreateSide() {
     label->setAccessibleName(Utf8(TextsOf(words).words));
     side->addWidget(label);
   }
-  QString legend;
-  for (const QuantityTexts& quantity : kQuantities) {
-    if (!legend.isEmpty()) legend += QLatin1Char('\n');
-    legend += Utf8(quantity.legend);
-  }
+  const QString legend = DrawingLegend();
   m_legend = new QLabel(legend, m_side);
   m_legend->setAccessibleName(legend);
   side->addWidget(m_legend);
