@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/row_name.h"
 
@@ -75,8 +77,27 @@ TEST(FallbackNumberFormat, IsPeriodCommaThreesLeadingZeroAndMinus) {
   EXPECT_EQ(FormatResult(0.5, f), "0.500");
 }
 
-// Sets the locale variables for one test and restores them afterwards.
-class UserLocale : public ::testing::Test {
+// The locale variables as a row sets them; a null pointer leaves one unset.
+struct UserLocaleCase {
+  const char* tag;
+  const char* lcAll;
+  const char* lcNumeric;
+  const char* lang;
+  const char* reads;  // the locale whose format comes out; null: the fallback
+};
+
+const UserLocaleCase kUserLocaleCases[] = {
+    {"nothing set falls back", nullptr, nullptr, nullptr, nullptr},
+    {"C locale falls back", nullptr, nullptr, "C", nullptr},
+    {"missing locale falls back", nullptr, nullptr, "xx_YY.UTF-8", nullptr},
+    {"LANG is used", nullptr, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"},
+    {"numeric overrides LANG", nullptr, "de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"},
+    {"all overrides numeric", "en_US.UTF-8", "de_DE.UTF-8", nullptr, "en_US.UTF-8"},
+    {"empty variable is skipped", "", nullptr, "de_CH.UTF-8", "de_CH.UTF-8"},
+};
+
+// Sets the locale variables for one row and restores them afterwards.
+class UserLocale : public testing::TestWithParam<UserLocaleCase> {
  protected:
   void SetUp() override {
     for (const char* name : kNames) {
@@ -93,44 +114,24 @@ class UserLocale : public ::testing::Test {
         unsetenv(name);
     }
   }
+  static void Set(const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+  }
   static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
   std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
 };
 
-TEST_F(UserLocale, NothingSetFallsBack) { EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat()); }
-
-TEST_F(UserLocale, CLocaleFallsBack) {
-  setenv("LANG", "C", 1);
-  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
+TEST_P(UserLocale, ReadsTheFirstVariableSetAndNotEmpty) {
+  const UserLocaleCase& c = GetParam();
+  Set("LC_ALL", c.lcAll);
+  Set("LC_NUMERIC", c.lcNumeric);
+  Set("LANG", c.lang);
+  const auto expected = c.reads ? NumberFormatOfLocale(c.reads) : FallbackNumberFormat();
+  ASSERT_TRUE(expected.has_value()) << c.reads << " is not installed";
+  EXPECT_EQ(UserNumberFormat(), *expected);
 }
 
-TEST_F(UserLocale, MissingLocaleFallsBack) {
-  setenv("LANG", "xx_YY.UTF-8", 1);
-  EXPECT_EQ(UserNumberFormat(), FallbackNumberFormat());
-}
-
-TEST_F(UserLocale, LangIsUsed) {
-  setenv("LANG", "de_DE.UTF-8", 1);
-  EXPECT_EQ(UserNumberFormat().decimalSeparator, ",");
-}
-
-TEST_F(UserLocale, NumericOverridesLang) {
-  setenv("LANG", "en_US.UTF-8", 1);
-  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
-  EXPECT_EQ(UserNumberFormat().decimalSeparator, ",");
-}
-
-TEST_F(UserLocale, AllOverridesNumeric) {
-  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
-  setenv("LC_ALL", "en_US.UTF-8", 1);
-  EXPECT_EQ(UserNumberFormat().decimalSeparator, ".");
-}
-
-TEST_F(UserLocale, EmptyVariableIsSkipped) {
-  setenv("LC_ALL", "", 1);
-  setenv("LANG", "de_CH.UTF-8", 1);
-  EXPECT_EQ(UserNumberFormat().groupSeparator, "\u2019");
-}
+INSTANTIATE_TEST_SUITE_P(Variables, UserLocale, testing::ValuesIn(kUserLocaleCases), test::ByTag());
 
 }  // namespace
 }  // namespace velmira

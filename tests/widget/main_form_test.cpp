@@ -575,7 +575,21 @@ QPoint BackgroundPoint(const LayoutRow& row, QWidget* widget) {
 TEST_F(MainFormTest, WindowHasTheDesignedSizeAndAllItsControls) {
   EXPECT_EQ(form.minimumSize(), QSize(6915 / kTwipsPerPixel, 5160 / kTwipsPerPixel));
   EXPECT_EQ(form.maximumSize(), form.minimumSize());
-  EXPECT_EQ(Layout().size(), 38u);
+  // Nothing shows in the window beside the table's controls, and each of them
+  // shows: a control made twice, or one the table lacks, would stand there
+  // unchecked.
+  std::map<QWidget*, std::string> unseen;
+  for (const LayoutRow& row : Layout()) unseen[Control(form, row)] = Name(row);
+  std::vector<std::string> strays;
+  for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The announcer is shown too, yet has no size.
+    if (!child->isVisible() || child->geometry().isEmpty()) continue;
+    if (unseen.erase(child) == 0) strays.emplace_back(child->metaObject()->className());
+  }
+  EXPECT_EQ(strays, std::vector<std::string>{});
+  std::vector<std::string> missing;
+  for (const auto& [widget, name] : unseen) missing.push_back(name);
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 using MainFormLayout = MainFormTable<LayoutRow>;

@@ -82,9 +82,20 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   setWindowTitle(WindowCaption(Utf8(kHomepageUrl)));
   setFont(WindowFont());
 
-  // Focus order follows the tab indexes of the tables.
-  std::vector<std::pair<int, QWidget*>> tabOrder;
+  // The controls, then their focus chain; the notice after them all, so that
+  // it lies on top.
+  CreateLabels();
+  CreateOptions();
+  CreateCells();
+  CreateCommands();
+  CreateDescription();
+  ChainTabOrder();
+  Text1[0]->setFocus();
+  CreateNoticeAndAnnouncer();
+  ConnectControls();
+}
 
+void MainForm::CreateLabels() {
   for (int i = 0; i < kLabelCount; ++i) {
     auto* label = new QLabel(Utf8(kLabelCaptions[i]), this);
     label->setGeometry(ToPixels(kLabels[i].place));
@@ -94,7 +105,9 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     label->setAccessibleName(label->text());
     Label1[i] = label;
   }
+}
 
+void MainForm::CreateOptions() {
   m_optionGroup = new QButtonGroup(this);
   for (int k = 0; k < kVariantCount; ++k) {
     auto* option = new QRadioButton(Utf8(kOptionCaptions[k]), this);
@@ -107,11 +120,12 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     // A serif font wider than Times would push the digit under the grid.
     FitOptionCaption(option, ToPixels(CellPlace(CellIndex(k, Quantity::R))).left() - option->x());
     m_optionGroup->addButton(option, k);
-    tabOrder.emplace_back(kOptionTabIndex[k], option);
     Option1[k] = option;
   }
   Option1[0]->setChecked(true);
+}
 
+void MainForm::CreateCells() {
   auto* keypadPeriod = new KeypadPeriod(this);
   const QString typingHint =
       Utf8(kTypeANumber).arg(QString::fromStdString(TypingExample(m_logic.Format())));
@@ -137,10 +151,11 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
       connect(text, &QLineEdit::textEdited, this, [this, cell] { ForgetNote(cell); });
     }
     connect(text, &QLineEdit::returnPressed, this, [this, cell] { Text2ReturnPressed(cell); });
-    tabOrder.emplace_back(CellTabIndex(cell), text);
     Text2[cell] = text;
   }
+}
 
+void MainForm::CreateCommands() {
   m_commandGroup = new QButtonGroup(this);
   m_commandGroup->setExclusive(false);
   for (int i = 0; i < kCommandCount; ++i) {
@@ -153,10 +168,11 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
     // Enter on a focused button presses it, as Space does.
     command->setAutoDefault(true);
     m_commandGroup->addButton(command, i);
-    tabOrder.emplace_back(row.tabIndex, command);
     Command1[i] = command;
   }
+}
 
+void MainForm::CreateDescription() {
   auto* description = new QPlainTextEdit(this);
   description->setGeometry(ToPixels(kDescriptionPlace));
   description->setReadOnly(true);
@@ -170,19 +186,32 @@ MainForm::MainForm(NumberFormat format, QWidget* parent)
   for (const char* line : kDescriptionLines) lines += Utf8(line) + QLatin1Char('\n');
   description->setPlainText(lines);
   description->setAccessibleName(Utf8(kDescriptionName));
-  tabOrder.emplace_back(kDescriptionTabIndex, description);
   Text1[0] = description;
+}
 
+void MainForm::ChainTabOrder() {
+  // Focus order follows the tab indexes of the tables; the labels take no focus.
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (int k = 0; k < kVariantCount; ++k) tabOrder.emplace_back(kOptionTabIndex[k], Option1[k]);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    tabOrder.emplace_back(CellTabIndex(cell), Text2[cell]);
+  }
+  for (int i = 0; i < kCommandCount; ++i) tabOrder.emplace_back(kCommands[i].tabIndex, Command1[i]);
+  tabOrder.emplace_back(kDescriptionTabIndex, Text1[0]);
   std::sort(tabOrder.begin(), tabOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabOrder.size(); ++i) {
     setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
   }
-  description->setFocus();
+}
 
+void MainForm::CreateNoticeAndAnnouncer() {
   // Over the grid, never over the buttons; made last so that it lies on top.
   m_notice = new NoticeBalloon(this);
   m_announcer = new Announcer(this);
+}
+
+void MainForm::ConnectControls() {
   // Esc puts the notes away; the window has nothing else to cancel.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &MainForm::ForgetNotes);

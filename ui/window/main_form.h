@@ -75,6 +75,16 @@ class MainForm : public QWidget, public FormView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The steps of construction, in their order.
+  void CreateLabels();
+  void CreateOptions();
+  void CreateCells();
+  void CreateCommands();
+  void CreateDescription();
+  void ChainTabOrder();
+  void CreateNoticeAndAnnouncer();
+  void ConnectControls();
+
   // One handler per control array and event.
   void Option1Click(int index);
   void Command1Click(int index);

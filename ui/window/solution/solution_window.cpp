@@ -94,6 +94,16 @@ QString Html(const std::vector<SolutionLine>& lines) {
   return html;
 }
 
+// What each letter of the drawing stands for, a line each.
+QString DrawingLegend() {
+  QString legend;
+  for (const QuantityTexts& quantity : kQuantities) {
+    if (!legend.isEmpty()) legend += QLatin1Char('\n');
+    legend += Utf8(quantity.legend);
+  }
+  return legend;
+}
+
 }  // namespace
 
 QString LineHtml(const SolutionLine& line) {
@@ -128,6 +138,22 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
   setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
+  QLayout* tools = CreateUnitChoice();
+  CreateCopyAndPrint();
+  InstallAccessibleInterfaces();
+  CreateLines();
+  CreateSide();
+  QDialogButtonBox* buttons = CreateButtons();
+  LayOut(tools, buttons);
+  ChainTabOrder(buttons->button(QDialogButtonBox::Close));
+
+  // Narrow, it holds the lines above the drawing; MainForm may open it so.
+  setMinimumSize(kNarrowMinimum);
+  resize(800, 560);
+  m_lines->setFocus();
+}
+
+QLayout* SolutionWindow::CreateUnitChoice() {
   m_unit = new QComboBox(this);
   m_unit->addItem(Utf8(kNoUnit));
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.cyrillic));
@@ -137,6 +163,14 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   connect(m_unit, &QComboBox::activated, this,
           [this](int index) { emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index))); });
 
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(unitLabel);
+  tools->addWidget(m_unit);
+  tools->addStretch(1);
+  return tools;
+}
+
+void SolutionWindow::CreateCopyAndPrint() {
   m_copy = new QPushButton(Utf8(kCopySolution), this);
   m_copy->setAutoDefault(false);
   connect(m_copy, &QPushButton::clicked, this, [this] {
@@ -145,13 +179,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   m_print = new QPushButton(Utf8(kPrintSolution), this);
   m_print->setAutoDefault(false);
   connect(m_print, &QPushButton::clicked, this, &SolutionWindow::Print);
+}
 
-  auto* tools = new QHBoxLayout;
-  tools->addWidget(unitLabel);
-  tools->addWidget(m_unit);
-  tools->addStretch(1);
-
-  InstallAccessibleInterfaces();
+void SolutionWindow::CreateLines() {
   m_lines = new SolutionLines(this);
   m_lines->setAccessibleName(Utf8(kSolutionTextName));
   m_lines->setWordWrap(true);
@@ -166,7 +196,9 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   // A click or Enter opens and closes the program's steps.
   connect(m_lines, &QListWidget::itemClicked, this, &SolutionWindow::ToggleSteps);
   m_lines->installEventFilter(this);
+}
 
+void SolutionWindow::CreateSide() {
   auto* drawing = new CylinderDrawing(this);
   QFont formulaFont = font();
   formulaFont.setPointSize(kFontPoints + 4);
@@ -186,15 +218,13 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
     label->setAccessibleName(Utf8(TextsOf(words).words));
     side->addWidget(label);
   }
-  QString legend;
-  for (const QuantityTexts& quantity : kQuantities) {
-    if (!legend.isEmpty()) legend += QLatin1Char('\n');
-    legend += Utf8(quantity.legend);
-  }
+  const QString legend = DrawingLegend();
   m_legend = new QLabel(legend, m_side);
   m_legend->setAccessibleName(legend);
   side->addWidget(m_legend);
+}
 
+QDialogButtonBox* SolutionWindow::CreateButtons() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
   close->setText(Utf8(kSolutionClose));
@@ -203,7 +233,10 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
   buttons->addButton(m_print, QDialogButtonBox::ActionRole);
+  return buttons;
+}
 
+void SolutionWindow::LayOut(QLayout* tools, QWidget* buttons) {
   auto* left = new QVBoxLayout;
   left->addLayout(tools);
   left->addWidget(m_lines, 1);
@@ -213,17 +246,14 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_columns, 1);
   layout->addWidget(buttons);
+}
 
+void SolutionWindow::ChainTabOrder(QWidget* close) {
   // Tab goes from the lines to the unit, the buttons and back.
   setTabOrder(m_lines, m_unit);
   setTabOrder(m_unit, m_copy);
   setTabOrder(m_copy, m_print);
   setTabOrder(m_print, close);
-
-  // Narrow, it holds the lines above the drawing; MainForm may open it so.
-  setMinimumSize(kNarrowMinimum);
-  resize(800, 560);
-  m_lines->setFocus();
 }
 
 void SolutionWindow::SetUnit(LengthUnit unit) {

@@ -14,7 +14,9 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -60,6 +62,15 @@ class SolutionWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The steps of construction, in their order.
+  QLayout* CreateUnitChoice();  // the unit's label and list, in a row
+  void CreateCopyAndPrint();
+  void CreateLines();
+  void CreateSide();  // the drawing, its two formulas and its legend
+  QDialogButtonBox* CreateButtons();
+  void LayOut(QLayout* tools, QWidget* buttons);
+  void ChainTabOrder(QWidget* close);
+
   void Fill();
   void ToggleSteps(QListWidgetItem* item);
   void ShowStepsState();
