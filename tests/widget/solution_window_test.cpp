@@ -21,10 +21,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -32,6 +35,7 @@
 
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
+#include "tests/widget/drawn_text.h"
 #include "ui/form/solution/exact_form.h"
 #include "ui/form/solution/exact_module.h"
 #include "ui/form/solution/school_solution.h"
@@ -583,27 +587,99 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   EXPECT_TRUE(labels.contains(QStringLiteral("V = πR²H")));
 }
 
-// ~ is a blank that keeps its neighbours on one line.
-struct WrapCase {
+// The narrow widths the window opens with: beside a centred main window on
+// 1280 × 1024, and its least.
+struct WholeLinesCase {
   const char* tag;
-  const char* line;
-  const char* wrapped;
+  const char* height;
+  const char* volume;
+  int width;
 };
-const WrapCase kWraps[] = {
-    {"a product and its result", "S = 2π · 3 · 5 = 30π см²", "S =~2π ·~3 ·~5 =~30π~см²"},
-    {"a root", "R = √(141,3 : (π · 5)) ≈ 2,999", "R =~√(141,3 :~(π ·~5)) ≈~2,999"},
-    {"digit groups", "S ≈ 1 234 567 + 2", "S ≈~1~234~567 +~2"},
+const WholeLinesCase kWholeLines[] = {
+    {"the derivation of Variant 3 at 408 px", "12,5", "1570", 408},
+    {"the derivation of Variant 3 at 360 px", "12,5", "1570", 360},
+    {"powers of ten at 408 px", "1e-5", "1e12", 408},
+    {"powers of ten at 360 px", "1e-5", "1e12", 360},
 };
 
-class SolutionLineWrap : public testing::TestWithParam<WrapCase> {};
+class SolutionWholeLines : public SolutionWindowTest,
+                           public testing::WithParamInterface<WholeLinesCase> {
+ protected:
+  // Every line as painted: inside the list's width and its own item, without
+  // "…", all of its text, and no empty line under it.
+  void ExpectEveryLineWhole(SolutionWindow* window) {
+    QListWidget* list = window->lines();
+    QWidget* viewport = list->viewport();
+    for (int row = 0; row < list->count(); ++row) {
+      QListWidgetItem* item = list->item(row);
+      if (item->isHidden()) continue;
+      list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+      QCoreApplication::processEvents();
+      const QRect rect = list->visualItemRect(item);
+      const QString written = item->text().replace(QChar::Nbsp, u' ').simplified();
+      // Text is drawn in runs of one script each, blanks or no blanks between.
+      const auto letters = [](const QString& text) {
+        QString out;
+        for (QChar c : text) {
+          if (!c.isSpace()) out += c;
+        }
+        return out.toStdString();
+      };
+      SCOPED_TRACE(written.toStdString());
+      ASSERT_LE(rect.height(), viewport->height());
+      EXPECT_LE(rect.right(), viewport->width());
+      QStringList drawn;
+      std::vector<qreal> baselines;
+      for (const test::DrawnRun& run : test::DrawnText(viewport)) {
+        if (!rect.contains(run.box.center().toPoint())) continue;
+        drawn << run.text;
+        EXPECT_FALSE(run.text.contains(u'…')) << run.text.toStdString();
+        EXPECT_GE(run.box.left(), rect.left() - 0.5) << run.text.toStdString();
+        EXPECT_LE(run.box.right(), std::min(rect.right(), viewport->width()) + 1.0)
+            << run.text.toStdString();
+        EXPECT_GE(run.box.top(), rect.top() - 1.0) << run.text.toStdString();
+        EXPECT_LE(run.box.bottom(), rect.bottom() + 2.0) << run.text.toStdString();
+        const qreal baseline = run.box.bottom();
+        if (std::none_of(baselines.begin(), baselines.end(),
+                         [&](qreal b) { return std::abs(b - baseline) < 1; })) {
+          baselines.push_back(baseline);
+        }
+      }
+      EXPECT_EQ(letters(drawn.join(QString())), letters(written));
+      // No blank line: the item is no taller than its drawn lines and one more.
+      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+      const int lineHeight = QFontMetrics(font).lineSpacing();
+      EXPECT_LT(rect.height(), static_cast<int>(baselines.size() + 1) * lineHeight);
+    }
+  }
+};
 
-TEST_P(SolutionLineWrap, BreaksOnlyBeforeAnOperator) {
-  const QString got =
-      WrappedAtOperators(QString::fromUtf8(GetParam().line)).replace(QChar::Nbsp, u'~');
-  EXPECT_EQ(got.toStdString(), GetParam().wrapped);
+TEST_P(SolutionWholeLines, ReadsEveryLineWhole) {
+  QTest::mouseClick(form.option1(2), Qt::LeftButton);
+  form.text2(9)->setText(QString::fromUtf8(GetParam().height));
+  form.text2(11)->setText(QString::fromUtf8(GetParam().volume));
+  QTest::mouseClick(form.command1(0), Qt::LeftButton);
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  window->resize(GetParam().width, 640);
+  // As the window lays its lines out anew after a resize.
+  QTest::qWait(200);
+  ASSERT_EQ(window->width(), GetParam().width);
+  EXPECT_TRUE(window->lines()->verticalScrollBar()->isVisible());
+  ExpectEveryLineWhole(window);
+  // The program's steps, with more lines to scroll.
+  const auto header = window->lines()->findItems(QStringLiteral("▸ Как смята програмата"),
+                                                 Qt::MatchExactly);
+  ASSERT_EQ(header.size(), 1);
+  QTest::mouseClick(window->lines()->viewport(), Qt::LeftButton, {},
+                    window->lines()->visualItemRect(header.front()).center());
+  ASSERT_TRUE(window->StepsOpen());
+  QTest::qWait(200);
+  ExpectEveryLineWhole(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SolutionLineWrap, testing::ValuesIn(kWraps), test::ByTag());
+INSTANTIATE_TEST_SUITE_P(Widths, SolutionWholeLines, testing::ValuesIn(kWholeLines),
+                         test::ByTag());
 
 TEST(SolutionLineHtml, DrawsTheRootsBarOverWhatItCovers) {
   const auto lines = WorkedSolutionLines(2, 2, 3, NumberFormat{});

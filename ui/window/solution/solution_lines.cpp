@@ -7,6 +7,7 @@
 
 #include "ui/window/a11y/language_run.h"
 #include "ui/window/a11y/text_span.h"
+#include "ui/window/solution/line_delegate.h"
 
 namespace velmira {
 namespace {
@@ -108,7 +109,9 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
 
 }  // namespace
 
-SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {}
+SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new SolutionLineDelegate(this));
+}
 
 void SolutionLines::ClearLines() {
   if (QAccessible::isActive()) {

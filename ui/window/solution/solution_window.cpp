@@ -49,10 +49,6 @@ constexpr std::array<LengthUnit, kLengthUnitCount> kUnitOrder = {
     LengthUnit::None, LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Decimetre,
     LengthUnit::Metre};
 
-bool IsFormula(LineRole role) {
-  return role == LineRole::Formula || role == LineRole::Step || role == LineRole::Result;
-}
-
 void AddLine(QListWidget* list, const SolutionLine& line) {
   // Under its heading, a line stands indented, as in a notebook.
   const QString indent = line.role == LineRole::Heading || line.role == LineRole::Note
@@ -60,8 +56,8 @@ void AddLine(QListWidget* list, const SolutionLine& line) {
                              : QStringLiteral("\u2003");
   const std::string plain = PlainText(line);
   const QString written = Utf8(plain);
-  auto* item = new QListWidgetItem(
-      indent + (IsFormula(line.role) ? WrappedAtOperators(written) : written), list);
+  // SolutionLines' delegate sets it at the list's width.
+  auto* item = new QListWidgetItem(indent + written, list);
   item->setData(SolutionLines::kWrittenRole, written);
   // The program's steps come without words; they are said as the rest.
   item->setData(Qt::AccessibleTextRole,
@@ -120,17 +116,6 @@ QString LineHtml(const SolutionLine& line) {
     }
   }
   return html;
-}
-
-QString WrappedAtOperators(const QString& line) {
-  static const QString kOperators = QStringLiteral("=≈·:+");
-  QString out = line;
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    if (out[i] != QLatin1Char(' ')) continue;
-    const bool beforeOperator = i + 1 < out.size() && kOperators.contains(out[i + 1]);
-    if (!beforeOperator) out[i] = QChar::Nbsp;
-  }
-  return out;
 }
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {

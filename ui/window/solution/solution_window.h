@@ -98,8 +98,4 @@ QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const Q
 // A line as rich text: the root's bar as an overline over what it covers.
 QString LineHtml(const SolutionLine& line);
 
-// A formula line as the window writes it: the blanks are no place to break
-// the line, but those before an operator, so that a continuation starts with it.
-QString WrappedAtOperators(const QString& line);
-
 }  // namespace velmira
