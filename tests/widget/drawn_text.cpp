@@ -63,7 +63,8 @@ class RecordingDevice : public QPaintDevice {
       case PdmDpiY:
       case PdmPhysicalDpiY: return m_like.logicalDpiY();
       case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
     }
     return 0;
   }

@@ -16,8 +16,7 @@ struct PlacesCase {
   const char* places;
 };
 const PlacesCase kPlaces[] = {
-    {"before each operator but the first", "S = 2π · 3 · 5 = 30π см²",
-     "S = 2π|· 3|· 5|= 30π см²"},
+    {"before each operator but the first", "S = 2π · 3 · 5 = 30π см²", "S = 2π|· 3|· 5|= 30π см²"},
     {"inside a root, a level deeper", "R = √(141,3 : (π · 5)) ≈ 2,999",
      "R = √(141,3¦: (π¦· 5))|≈ 2,999"},
     {"never between digit groups", "S ≈ 1 234 567 + 2", "S ≈ 1 234 567|+ 2"},
@@ -26,8 +25,7 @@ const PlacesCase kPlaces[] = {
      "V = π|· (5 · 10¹⁶/π)²|· (1 · 10⁻⁵)|= 2,5 · 10²⁸/π см³|≈ 7,958 · 10²⁷ см³"},
     {"a root of a fraction whole, the unit with its number",
      "R = √(1 · 10¹⁷/π) см ≈ 178 412 411,615 см", "R = √(1 · 10¹⁷/π) см|≈ 178 412 411,615 см"},
-    {"a step starts with its operator",
-     "= 3,14159265358979 · 1,591549430918955 · 10¹⁶ · 1 · 10⁻⁵",
+    {"a step starts with its operator", "= 3,14159265358979 · 1,591549430918955 · 10¹⁶ · 1 · 10⁻⁵",
      "= 3,14159265358979|· 1,591549430918955 · 10¹⁶|· 1 · 10⁻⁵"},
     {"a derivation before its words, each clause after its name",
      "От V = πR²H следва R² = V : (πH) и R = √(V : (πH)).",
@@ -67,8 +65,8 @@ const SetCase kSets[] = {
      "R = √(141,3 : (π · 5)) ≈ 2,999"},
     {"outside the brackets first", "R = √(141,3 : (π · 5)) ≈ 2,999", 24,
      "R = √(141,3 : (π · 5))\n≈ 2,999"},
-    {"inside them, where outside leaves a line mostly empty",
-     "R = √(141,3 : (π · 5)) ≈ 2,999", 15, "R = √(141,3\n: (π · 5))\n≈ 2,999"},
+    {"inside them, where outside leaves a line mostly empty", "R = √(141,3 : (π · 5)) ≈ 2,999", 15,
+     "R = √(141,3\n: (π · 5))\n≈ 2,999"},
     {"as far as each line holds",
      "R = √(1 000 000 000 000 : (π · (1 · 10⁻⁵))) = √(1 · 10¹⁷/π) см ≈ 178 412 411,615 см", 44,
      "R = √(1 000 000 000 000 : (π · (1 · 10⁻⁵)))\n= √(1 · 10¹⁷/π) см ≈ 178 412 411,615 см"},
@@ -77,6 +75,8 @@ const SetCase kSets[] = {
      "R = √(1 000 000 000 000\n: (π · (1 · 10⁻⁵))) = √(1 · 10¹⁷/π) см\n≈ 178 412 411,615 см"},
     {"a piece no rule breaks is broken, not cut", "R = 439822971502571/(28000000000000π)", 16,
      "R = 439822971502\n571/(280000000\n00000π)"},
+    {"and then goes on at its next break", "R = 439822971502571/(28000000000000π) ≈ 0,5", 16,
+     "R = 439822971502\n571/(280000000\n00000π)\n≈ 0,5"},
 };
 
 class LineSetAtWidth : public testing::TestWithParam<SetCase> {};

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "ui/window/main_form.h"
 #include "ui/window/program_module.h"
 #include "ui/window/solution/cylinder_drawing.h"
+#include "ui/window/solution/line_breaks.h"
 #include "ui/window/solution/print_dialog.h"
 #include "ui/window/solution/solution_lines.h"
 
@@ -606,7 +608,8 @@ class SolutionWholeLines : public SolutionWindowTest,
                            public testing::WithParamInterface<WholeLinesCase> {
  protected:
   // Every line as painted: inside the list's width and its own item, without
-  // "…", all of its text, and no empty line under it.
+  // "…", all of its text, broken only where a line may break, and no empty
+  // line under it.
   void ExpectEveryLineWhole(SolutionWindow* window) {
     QListWidget* list = window->lines();
     QWidget* viewport = list->viewport();
@@ -616,40 +619,42 @@ class SolutionWholeLines : public SolutionWindowTest,
       list->scrollToItem(item, QAbstractItemView::PositionAtTop);
       QCoreApplication::processEvents();
       const QRect rect = list->visualItemRect(item);
-      const QString written = item->text().replace(QChar::Nbsp, u' ').simplified();
-      // Text is drawn in runs of one script each, blanks or no blanks between.
-      const auto letters = [](const QString& text) {
-        QString out;
-        for (QChar c : text) {
-          if (!c.isSpace()) out += c;
-        }
-        return out.toStdString();
-      };
+      const QString written = item->text();
       SCOPED_TRACE(written.toStdString());
       ASSERT_LE(rect.height(), viewport->height());
       EXPECT_LE(rect.right(), viewport->width());
-      QStringList drawn;
-      std::vector<qreal> baselines;
+      // The runs by their baseline, left to right: the lines as the eye reads them.
+      std::map<int, std::map<qreal, QString>> byBaseline;
       for (const test::DrawnRun& run : test::DrawnText(viewport)) {
         if (!rect.contains(run.box.center().toPoint())) continue;
-        drawn << run.text;
         EXPECT_FALSE(run.text.contains(u'…')) << run.text.toStdString();
         EXPECT_GE(run.box.left(), rect.left() - 0.5) << run.text.toStdString();
         EXPECT_LE(run.box.right(), std::min(rect.right(), viewport->width()) + 1.0)
             << run.text.toStdString();
         EXPECT_GE(run.box.top(), rect.top() - 1.0) << run.text.toStdString();
         EXPECT_LE(run.box.bottom(), rect.bottom() + 2.0) << run.text.toStdString();
-        const qreal baseline = run.box.bottom();
-        if (std::none_of(baselines.begin(), baselines.end(),
-                         [&](qreal b) { return std::abs(b - baseline) < 1; })) {
-          baselines.push_back(baseline);
-        }
+        byBaseline[qRound(run.box.bottom())][run.box.left()] += run.text;
       }
-      EXPECT_EQ(letters(drawn.join(QString())), letters(written));
+      QStringList lines;
+      for (const auto& [baseline, runs] : byBaseline) {
+        QString line;
+        for (const auto& [x, text] : runs) line += text;
+        lines << line;
+      }
+      // Each break takes the place of a blank the rules allow.
+      ASSERT_EQ(lines.join(u' ').toStdString(), written.toStdString());
+      std::vector<qsizetype> allowed;
+      for (const BreakPlace& place : BreakPlaces(written)) allowed.push_back(place.blank);
+      qsizetype blank = -1;
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        blank += lines[i].size() + 1;
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), blank), allowed.end())
+            << "broken after " << lines[i].toStdString();
+      }
       // No blank line: the item is no taller than its drawn lines and one more.
       const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
       const int lineHeight = QFontMetrics(font).lineSpacing();
-      EXPECT_LT(rect.height(), static_cast<int>(baselines.size() + 1) * lineHeight);
+      EXPECT_LT(rect.height(), static_cast<int>(lines.size() + 1) * lineHeight);
     }
   }
 };
@@ -668,8 +673,8 @@ TEST_P(SolutionWholeLines, ReadsEveryLineWhole) {
   EXPECT_TRUE(window->lines()->verticalScrollBar()->isVisible());
   ExpectEveryLineWhole(window);
   // The program's steps, with more lines to scroll.
-  const auto header = window->lines()->findItems(QStringLiteral("▸ Как смята програмата"),
-                                                 Qt::MatchExactly);
+  const auto header =
+      window->lines()->findItems(QStringLiteral("▸ Как смята програмата"), Qt::MatchExactly);
   ASSERT_EQ(header.size(), 1);
   QTest::mouseClick(window->lines()->viewport(), Qt::LeftButton, {},
                     window->lines()->visualItemRect(header.front()).center());
@@ -678,8 +683,7 @@ TEST_P(SolutionWholeLines, ReadsEveryLineWhole) {
   ExpectEveryLineWhole(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, SolutionWholeLines, testing::ValuesIn(kWholeLines),
-                         test::ByTag());
+INSTANTIATE_TEST_SUITE_P(Widths, SolutionWholeLines, testing::ValuesIn(kWholeLines), test::ByTag());
 
 TEST(SolutionLineHtml, DrawsTheRootsBarOverWhatItCovers) {
   const auto lines = WorkedSolutionLines(2, 2, 3, NumberFormat{});

@@ -14,19 +14,16 @@ QStringView Bare(QStringView token) {
 }
 
 bool IsOperator(QStringView token) {
-  static constexpr std::array<char16_t, 13> kOperators = {u'=', u'≈', u'·', u':', u'÷',
-                                                         u'+', u'−', u'-', u'×', u'<',
-                                                         u'>', u'≤', u'≥'};
+  static constexpr std::array<char16_t, 13> kOperators = {u'=', u'≈', u'·', u':', u'÷', u'+', u'−',
+                                                          u'-', u'×', u'<', u'>', u'≤', u'≥'};
   token = Bare(token);
-  return token.size() == 1 &&
-         std::find(kOperators.begin(), kOperators.end(), token.front().unicode()) !=
-             kOperators.end();
+  return token.size() == 1 && std::find(kOperators.begin(), kOperators.end(),
+                                        token.front().unicode()) != kOperators.end();
 }
 
 bool IsSuperscript(QChar c) {
   const char16_t u = c.unicode();
-  return u == u'¹' || u == u'²' || u == u'³' || u == u'⁰' || (u >= u'⁴' && u <= u'⁹') ||
-         u == u'⁻';
+  return u == u'¹' || u == u'²' || u == u'³' || u == u'⁰' || (u >= u'⁴' && u <= u'⁹') || u == u'⁻';
 }
 
 // "10¹⁶", "10⁻⁵)))", "10¹⁷/π": a power of ten, which stays with its mantissa.
@@ -50,9 +47,9 @@ bool IsWord(QStringView token) {
 
 // A unit stays with its number: "см²", "cm³", "л", "кв. ед.".
 bool IsUnit(QStringView token) {
-  static constexpr std::array<const char16_t*, 15> kUnits = {
-      u"мм", u"см", u"дм", u"м", u"mm", u"cm", u"dm", u"m",
-      u"л",  u"l",  u"мл", u"ml", u"кв", u"куб", u"ед"};
+  static constexpr std::array<const char16_t*, 15> kUnits = {u"мм", u"см", u"дм", u"м",   u"mm",
+                                                             u"cm", u"dm", u"m",  u"л",   u"l",
+                                                             u"мл", u"ml", u"кв", u"куб", u"ед"};
   QStringView unit = WithoutEndPunctuation(Bare(token));
   if (!unit.isEmpty() && QStringView(u"²³23").contains(unit.back())) unit.chop(1);
   return std::any_of(kUnits.begin(), kUnits.end(),
@@ -90,8 +87,8 @@ std::vector<BreakPlace> BreakPlaces(const QString& line) {
     if (IsUnit(b)) {
       breaks = false;
     } else if (IsOperator(b)) {
-      const bool powerOfTen = Bare(b) == u"·" && i + 2 < tokens.size() &&
-                              IsPowerOfTen(tokens[i + 2].text);
+      const bool powerOfTen =
+          Bare(b) == u"·" && i + 2 < tokens.size() && IsPowerOfTen(tokens[i + 2].text);
       breaks = clauseHasOperator && !powerOfTen;
     } else if (IsOperator(a)) {
       breaks = false;
