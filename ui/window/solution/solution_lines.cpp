@@ -110,6 +110,7 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
 }  // namespace
 
 SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {
+  // Each line whole at the list's width, broken only where a formula may break.
   setItemDelegate(new SolutionLineDelegate(this));
 }
 
