@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop_hints.h"
 
+#include "app/display_screen.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -67,20 +69,6 @@ class XSettingsReader {
 enum XSettingType : std::uint8_t { kInteger = 0, kString = 1, kColour = 2 };
 
 #ifdef VELMIRA_HAVE_XCB
-// The screen of $DISPLAY (":0.1" is screen 1), whose manager owns the
-// selection _XSETTINGS_S<screen>.
-int DisplayScreen() {
-  const char* display = std::getenv("DISPLAY");
-  if (!display) return 0;
-  const std::string_view name(display);
-  const auto colon = name.rfind(':');
-  const auto dot = name.find('.', colon == std::string_view::npos ? 0 : colon);
-  if (dot == std::string_view::npos) return 0;
-  int screen = 0;
-  std::from_chars(name.data() + dot + 1, name.data() + name.size(), screen);
-  return screen;
-}
-
 xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
   const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};

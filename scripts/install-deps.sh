@@ -21,11 +21,13 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp
 # start-up test check that the program loads no GTK theme as on GNOME; the
 # start-up probe, built against Xlib, counts how often the window is drawn;
 # the Orca scenarios listen to the screen reader through a speech-dispatcher
-# of their own. The formatting check wants the clang-format it pins, which
+# of their own; the start-up test of mute buses sets the X root window's
+# AT_SPI_BUS with xprop and finds the accessibility bus's daemon with pgrep.
+# The formatting check wants the clang-format it pins, which
 # newer releases no longer have; there it says that it skips.
 test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
-      openbox weston python3 orca speech-dispatcher
+      openbox weston python3 orca speech-dispatcher x11-utils procps
       desktop-file-utils appstream clang-format-14?
       fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
