@@ -30,7 +30,9 @@ std::string Greeting() {
 // Asks the bus, once authenticated, for the accessibility bus's address,
 // without starting a service to answer: empty where there is none, nothing
 // where no answer came by the deadline.
-std::optional<std::string> AskAccessibilityAddress(BusSocket& socket, BusDeadline deadline) {
+// received holds what came after the greeting's answer.
+std::optional<std::string> AskAccessibilityAddress(BusSocket& socket, std::string received,
+                                                   BusDeadline deadline) {
   std::string calls = "BEGIN\r\n";
   // A bus serves a connection only once it has said Hello.
   calls += EncodeBusCall({.serial = 1,
@@ -45,17 +47,17 @@ std::optional<std::string> AskAccessibilityAddress(BusSocket& socket, BusDeadlin
                           .member = "GetAddress",
                           .autoStart = false});
   if (!socket.Send(calls, deadline)) return std::nullopt;
-  std::string received, address;
-  while (socket.Receive(received, deadline)) {
+  std::string address;
+  for (;;) {
     switch (FindBusReply(received, 2, &address)) {
-      case BusReplyState::kWaiting: continue;
+      case BusReplyState::kWaiting: break;
       case BusReplyState::kString:
         return address.size() <= kMaxBusAddressLength ? address : std::string();
       case BusReplyState::kOther:
       case BusReplyState::kMalformed: return std::string();
     }
+    if (!socket.Receive(received, deadline)) return std::nullopt;
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -74,14 +76,15 @@ BusProbe ProbeBus(std::string_view address, std::string_view runtimeDir, BusDead
     std::string line;
     probe.answer = BusAnswer::kMute;
     if (!socket.Send(Greeting(), deadline)) return probe;
-    while (line.find("\r\n") == std::string::npos) {
+    std::size_t end;
+    while ((end = line.find("\r\n")) == std::string::npos) {
       if (line.size() > kMaxLine || !socket.Receive(line, deadline)) return probe;
     }
     // Any line is an answer, a refusal too (as over tcp, where EXTERNAL
     // has no credentials to go by).
     probe.answer = BusAnswer::kAnswers;
     if (askAccessibility && line.starts_with("OK ")) {
-      const auto accessibility = AskAccessibilityAddress(socket, deadline);
+      const auto accessibility = AskAccessibilityAddress(socket, line.substr(end + 2), deadline);
       probe.accessibilityAddress = accessibility.value_or("");
       probe.accessibilityMute = !accessibility;
     }
