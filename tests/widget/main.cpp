@@ -9,6 +9,11 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The desktop hints ask the session bus; without one of the run's own,
+  // libdbus would start one under X that outlives the tests.
+  if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
   QApplication app(argc, argv);
 #ifdef VELMIRA_PROGRAM_DIR
   // The window loads its modules from the program's folder.
