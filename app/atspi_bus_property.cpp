@@ -35,8 +35,8 @@ std::string AtspiBusProperty() {
   // As much as Qt reads: 128 units of four bytes.
   const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
       xcb_get_property_reply(
-          connection,
-          xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 128), nullptr),
+          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 128),
+          nullptr),
       &std::free);
   if (!reply || reply->format != 8) return {};
   const int length = xcb_get_property_value_length(reply.get());

@@ -46,8 +46,8 @@ bool IsDigits(std::string_view text) {
 // A numeric host, so that trying it never waits on a name lookup.
 bool IsNumericHost(std::string_view host) {
   return !host.empty() && host.size() <= 45 && std::all_of(host.begin(), host.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
-           c == '.' || c == ':';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.' ||
+           c == ':';
   });
 }
 
@@ -124,8 +124,8 @@ BusPlaces ReadBusAddress(std::string_view address, std::string_view runtimeDir) 
   while (!address.empty()) {
     const auto semicolon = address.find(';');
     const std::string_view entry = address.substr(0, semicolon);
-    address = semicolon == std::string_view::npos ? std::string_view{}
-                                                  : address.substr(semicolon + 1);
+    address =
+        semicolon == std::string_view::npos ? std::string_view{} : address.substr(semicolon + 1);
     if (!entry.empty()) places.push_back(ReadOne(entry, runtimeDir));
   }
   return places;

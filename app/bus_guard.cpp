@@ -40,8 +40,7 @@ std::string Shown(std::string_view address) {
 }
 
 void Say(const std::string& what, const char* without) {
-  std::fprintf(stderr, "velmira: %s does not answer; starting without %s\n", what.c_str(),
-               without);
+  std::fprintf(stderr, "velmira: %s does not answer; starting without %s\n", what.c_str(), without);
 }
 
 std::string Bus(const char* bus, std::string_view address, const char* from) {
@@ -57,8 +56,7 @@ std::string SessionBusAddress() {
   if (runtime.empty()) return {};
   const std::string path = std::string(runtime) + "/bus";
   struct stat status;
-  if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
-      status.st_uid != getuid()) {
+  if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != getuid()) {
     return {};
   }
   return "unix:runtime=yes";

@@ -51,8 +51,8 @@ socklen_t SocketAddress(const BusPlace& place, sockaddr_storage& storage) {
 }
 
 int MillisecondsLeft(BusDeadline deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 

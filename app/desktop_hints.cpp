@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop_hints.h"
 
-#include "app/display_screen.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -15,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "app/display_screen.h"
 
 #ifdef VELMIRA_HAVE_XCB
 #include <xcb/xcb.h>

@@ -10,7 +10,9 @@ namespace {
 
 using Kind = BusPlace::Kind;
 
-BusPlace Unix(std::string path) { return {.kind = Kind::kUnixPath, .name = path, .port = {}, .family = {}}; }
+BusPlace Unix(std::string path) {
+  return {.kind = Kind::kUnixPath, .name = path, .port = {}, .family = {}};
+}
 BusPlace Abstract(std::string name) {
   return {.kind = Kind::kUnixAbstract, .name = name, .port = {}, .family = {}};
 }
@@ -40,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         AddressRow{"Abstract", "unix:abstract=/tmp/dbus-x", {Abstract("/tmp/dbus-x")}},
         AddressRow{"Runtime", "unix:runtime=yes", {Unix("/run/user/7/bus")}},
         AddressRow{"Escapes", "unix:path=/tmp/a%20b%2c", {Unix("/tmp/a b,")}},
-        AddressRow{"List", "unix:path=/a;;tcp:host=127.0.0.1,port=4",
-                   {Unix("/a"), Tcp("127.0.0.1", "4")}},
-        AddressRow{"TcpLocalhost", "tcp:host=localhost,port=55,family=ipv6",
-                   {Tcp("::1", "55", "ipv6")}},
+        AddressRow{
+            "List", "unix:path=/a;;tcp:host=127.0.0.1,port=4", {Unix("/a"), Tcp("127.0.0.1", "4")}},
+        AddressRow{
+            "TcpLocalhost", "tcp:host=localhost,port=55,family=ipv6", {Tcp("::1", "55", "ipv6")}},
         AddressRow{"TcpNoHost", "tcp:port=9", {Tcp("127.0.0.1", "9")}},
         // What might make this wait (a name to look up), or what libdbus
         // reads otherwise, is left to libdbus.
@@ -63,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressRow{"NulEscape", "unix:path=/a%00b", {std::nullopt}},
         AddressRow{"KeyWithoutValue", "unix:path", {std::nullopt}},
         AddressRow{"PathTooLong", "unix:path=/" + kLongPath, {std::nullopt}},
-        AddressRow{"LongestPath", "unix:path=/" + kLongPath.substr(2),
-                   {Unix("/" + kLongPath.substr(2))}},
+        AddressRow{
+            "LongestPath", "unix:path=/" + kLongPath.substr(2), {Unix("/" + kLongPath.substr(2))}},
         AddressRow{"AddressTooLong", "unix:path=/a;" + std::string(5000, ';'), {std::nullopt}}),
     [](const auto& info) { return std::string(info.param.name); });
 

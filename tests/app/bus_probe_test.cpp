@@ -159,8 +159,7 @@ TEST(ProbeBus, TriesThePlacesInTurnAsLibdbusDoes) {
   EXPECT_EQ(ProbeBus("unix:path=/dev/null/none;" + mute.Address(), "", In(150ms)).answer,
             BusAnswer::kMute);
   // A place it cannot try comes first: libdbus may find a bus there.
-  EXPECT_EQ(ProbeBus("autolaunch:;" + mute.Address(), "", In(150ms)).answer,
-            BusAnswer::kUnknown);
+  EXPECT_EQ(ProbeBus("autolaunch:;" + mute.Address(), "", In(150ms)).answer, BusAnswer::kUnknown);
 }
 
 TEST(ProbeBus, AsksTheSessionBusForTheAccessibilityBus) {
