@@ -2,6 +2,8 @@
 #include "ui/window/main_form.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -68,6 +70,13 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
   widget->setPalette(palette);
 }
 
+// A plain top-level widget would be a "filler"; a screen reader announces
+// a window by its frame.
+QAccessibleInterface* FrameAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(MainForm::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 QString WindowCaption(const QString& publisherUrl) {
@@ -78,6 +87,7 @@ QString WindowCaption(const QString& publisherUrl) {
 MainForm::MainForm(NumberFormat format, QWidget* parent)
     : QWidget(parent), m_logic(*this, std::move(format)) {
   InstallAccessibleInterfaces();
+  QAccessible::installFactory(&FrameAccessible);
   setFixedSize(ToPixels(kClientArea).size());
   setWindowTitle(WindowCaption(Utf8(kHomepageUrl)));
   setFont(WindowFont());

@@ -4,11 +4,9 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "ui/window/a11y/notification_accessible.h"
-
 namespace velmira {
 
-NoticeBalloon::NoticeBalloon(QWidget* parent) : QLabel(parent) {
+NoticeBalloon::NoticeBalloon(QWidget* parent) : NotificationLabel(parent) {
   setWordWrap(true);
   setFrameShape(QFrame::Box);
   setMargin(2);

@@ -3,11 +3,11 @@
 // A note that stands next to a row of the grid without stopping the user: no
 // window of its own, no focus, gone with a click or when its cause goes.
 
-#include <QLabel>
+#include "ui/window/a11y/notification_accessible.h"
 
 namespace velmira {
 
-class NoticeBalloon : public QLabel {
+class NoticeBalloon : public NotificationLabel {
   Q_OBJECT
 
  public:

@@ -7,9 +7,11 @@
 
 #include <QLineEdit>
 
+#include "ui/window/a11y/accessible_cell.h"
+
 namespace velmira {
 
-class ValueCell : public QLineEdit {
+class ValueCell : public QLineEdit, public AccessibleCell {
   Q_OBJECT
 
  public:
@@ -28,14 +30,12 @@ class ValueCell : public QLineEdit {
   // cell's formula in words, or the note on a given. It is read when asked
   // for, no change is announced: Qt 6.4 sends a changed description as an
   // object, not as the text, and Orca 43 fails on it.
-  const QString& spokenDescription() const { return m_spokenDescription; }
+  const QString& spokenDescription() const override { return m_spokenDescription; }
   void setSpokenDescription(const QString& description) { m_spokenDescription = description; }
 
-  // A text written by an assistive tool on the user's behalf: as if typed,
-  // and refused behind a modal box as typing is.
-  void WriteAsTyped(const QString& text);
-  // Where the character at `offset` is drawn, in the cell's coordinates.
-  QRect CharacterRect(int offset) const;
+  // Refused behind a modal box, as typing is.
+  void WriteAsTyped(const QString& text) override;
+  QRect CharacterRect(int offset) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/a11y/announcer.h"
 
-#include "ui/window/a11y/notification_accessible.h"
-
 namespace velmira {
 
-Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+Announcer::Announcer(QWidget* parent) : NotificationLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
   // Shown, or it could not be heard, yet of no size: nothing is drawn and a
   // screen reader's review of the screen passes it over.

@@ -4,11 +4,11 @@
 // results of a calculation, a fault with its cell. It takes no room and no
 // focus; assistive technology sees it as a notification.
 
-#include <QLabel>
+#include "ui/window/a11y/notification_accessible.h"
 
 namespace velmira {
 
-class Announcer : public QLabel {
+class Announcer : public NotificationLabel {
   Q_OBJECT
 
  public:

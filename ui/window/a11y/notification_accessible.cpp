@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/a11y/notification_accessible.h"
 
-#include <QLabel>
-
-#include "ui/window/a11y/language_run.h"
-#include "ui/window/a11y/text_span.h"
-
 namespace velmira {
+namespace {
 
-NotificationAccessible::NotificationAccessible(QLabel* label)
+QAccessibleInterface* Create(const QString& className, QObject* object) {
+  if (className != QLatin1String(NotificationLabel::staticMetaObject.className())) return nullptr;
+  return new NotificationAccessible(static_cast<NotificationLabel*>(object));
+}
+
+}  // namespace
+
+NotificationAccessible::NotificationAccessible(NotificationLabel* label)
     : QAccessibleWidget(label, QAccessible::Notification) {}
 
-QString NotificationAccessible::Text() const { return static_cast<QLabel*>(widget())->text(); }
+QString NotificationAccessible::AllText() const {
+  return static_cast<QLabel*>(widget())->text();
+}
 
 void* NotificationAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -21,35 +26,13 @@ void* NotificationAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString NotificationAccessible::text(QAccessible::Text t) const {
   // The name is what is spoken; a description would be spoken after it.
   switch (t) {
-    case QAccessible::Name: return Text();
+    case QAccessible::Name: return AllText();
     case QAccessible::Description: return {};
     default: return QAccessibleWidget::text(t);
   }
 }
 
-void NotificationAccessible::selection(int, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = 0;
-}
-int NotificationAccessible::selectionCount() const { return 0; }
-void NotificationAccessible::addSelection(int, int) {}
-void NotificationAccessible::removeSelection(int) {}
-void NotificationAccessible::setSelection(int, int, int) {}
-int NotificationAccessible::cursorPosition() const { return 0; }
-void NotificationAccessible::setCursorPosition(int) {}
-
-QString NotificationAccessible::text(int startOffset, int endOffset) const {
-  return TextSpan(Text(), startOffset, endOffset);
-}
-
-int NotificationAccessible::characterCount() const { return static_cast<int>(Text().size()); }
-
-QRect NotificationAccessible::characterRect(int) const { return {}; }
-int NotificationAccessible::offsetAtPoint(const QPoint&) const { return -1; }
-void NotificationAccessible::scrollToSubstring(int, int) {}
-
-QString NotificationAccessible::attributes(int, int* startOffset, int* endOffset) const {
-  return WholeTextAttributes(characterCount(), startOffset, endOffset);
-}
+void RegisterNotificationAccessible() { QAccessible::installFactory(&Create); }
 
 void AnnounceShowing(QWidget* widget) {
   QAccessibleEvent shown(widget, QAccessible::ObjectShow);

@@ -6,36 +6,34 @@
 // notification when it starts showing.
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
-class QLabel;
+#include "ui/window/a11y/accessible_text.h"
 
 namespace velmira {
 
-class NotificationAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The labels that are notes derive from this one, which is how the
+// interface below finds them.
+class NotificationLabel : public QLabel {
+  Q_OBJECT
+
  public:
-  explicit NotificationAccessible(QLabel* label);
+  using QLabel::QLabel;
+};
+
+class NotificationAccessible : public QAccessibleWidget, public AccessibleText {
+ public:
+  explicit NotificationAccessible(NotificationLabel* label);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
+  using AccessibleText::text;
 
-  // QAccessibleTextInterface: the label's text, read only.
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-  int cursorPosition() const override;
-  void setCursorPosition(int position) override;
-  QString text(int startOffset, int endOffset) const override;
-  int characterCount() const override;
-  QRect characterRect(int offset) const override;
-  int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
- private:
-  QString Text() const;
+ protected:
+  QString AllText() const override;
 };
+
+void RegisterNotificationAccessible();
 
 // Tells assistive technology that the widget, already showing, shows
 // something new, as if it had just appeared.

@@ -8,10 +8,15 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/window/a11y/language_run.h"
-#include "ui/window/a11y/text_span.h"
-
 namespace velmira {
+namespace {
+
+QAccessibleInterface* Create(const QString& className, QObject* object) {
+  if (className != QLatin1String(QPlainTextEdit::staticMetaObject.className())) return nullptr;
+  return new PlainTextAccessible(static_cast<QPlainTextEdit*>(object));
+}
+
+}  // namespace
 
 PlainTextAccessible::PlainTextAccessible(QPlainTextEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {}
@@ -37,35 +42,22 @@ QAccessible::State PlainTextAccessible::state() const {
   return state;
 }
 
-int PlainTextAccessible::Clamped(int offset) const {
-  return std::clamp(offset, 0, characterCount());
-}
+QString PlainTextAccessible::AllText() const { return edit()->toPlainText(); }
 
-void PlainTextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = 0;
+void PlainTextAccessible::Selected(int* startOffset, int* endOffset) const {
   const QTextCursor cursor = edit()->textCursor();
-  if (selectionIndex != 0 || !cursor.hasSelection()) return;
+  if (!cursor.hasSelection()) return;
   *startOffset = cursor.selectionStart();
   *endOffset = cursor.selectionEnd();
 }
 
-int PlainTextAccessible::selectionCount() const {
-  return edit()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void PlainTextAccessible::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
-}
-
-void PlainTextAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex != 0) return;
+void PlainTextAccessible::Deselect() {
   QTextCursor cursor = edit()->textCursor();
   cursor.clearSelection();
   edit()->setTextCursor(cursor);
 }
 
-void PlainTextAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex != 0) return;
+void PlainTextAccessible::Select(int startOffset, int endOffset) {
   QTextCursor cursor = edit()->textCursor();
   cursor.setPosition(Clamped(startOffset));
   cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
@@ -74,14 +66,10 @@ void PlainTextAccessible::setSelection(int selectionIndex, int startOffset, int 
 
 int PlainTextAccessible::cursorPosition() const { return edit()->textCursor().position(); }
 
-void PlainTextAccessible::setCursorPosition(int position) {
+void PlainTextAccessible::MoveCaret(int position) {
   QTextCursor cursor = edit()->textCursor();
   cursor.setPosition(Clamped(position));
   edit()->setTextCursor(cursor);
-}
-
-QString PlainTextAccessible::text(int startOffset, int endOffset) const {
-  return TextSpan(edit()->toPlainText(), startOffset, endOffset);
 }
 
 void PlainTextAccessible::LineAt(int offset, int* startOffset, int* endOffset) const {
@@ -149,10 +137,6 @@ QString PlainTextAccessible::textAfterOffset(int offset, QAccessible::TextBounda
   return textAtOffset(end, boundaryType, startOffset, endOffset);
 }
 
-int PlainTextAccessible::characterCount() const {
-  return static_cast<int>(edit()->toPlainText().size());
-}
-
 QRect PlainTextAccessible::characterRect(int offset) const {
   const QString all = edit()->toPlainText();
   if (offset < 0 || offset >= all.size()) return {};
@@ -168,12 +152,6 @@ int PlainTextAccessible::offsetAtPoint(const QPoint& point) const {
   return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(point)).position();
 }
 
-// Not by moving the caret, which is the reader's; Qt's own interface for the
-// box does not scroll either.
-void PlainTextAccessible::scrollToSubstring(int, int) {}
-
-QString PlainTextAccessible::attributes(int, int* startOffset, int* endOffset) const {
-  return WholeTextAttributes(characterCount(), startOffset, endOffset);
-}
+void RegisterPlainTextAccessible() { QAccessible::installFactory(&Create); }
 
 }  // namespace velmira

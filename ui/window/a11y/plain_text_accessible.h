@@ -9,11 +9,13 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/window/a11y/accessible_text.h"
+
 class QPlainTextEdit;
 
 namespace velmira {
 
-class PlainTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PlainTextAccessible : public QAccessibleWidget, public AccessibleText {
  public:
   explicit PlainTextAccessible(QPlainTextEdit* edit);
 
@@ -22,14 +24,8 @@ class PlainTextAccessible : public QAccessibleWidget, public QAccessibleTextInte
   QAccessible::State state() const override;
 
   // QAccessibleTextInterface
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  using AccessibleText::text;
   int cursorPosition() const override;
-  void setCursorPosition(int position) override;
-  QString text(int startOffset, int endOffset) const override;
   // Lines as drawn, where the box wraps them; every other boundary as Qt
   // finds it in the text.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -38,17 +34,24 @@ class PlainTextAccessible : public QAccessibleWidget, public QAccessibleTextInte
                           int* endOffset) const override;
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                        int* endOffset) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  // scrollToSubstring does nothing: not by moving the caret, which is the
+  // reader's; Qt's own interface for the box does not scroll either.
+
+ protected:
+  QString AllText() const override;
+  void Selected(int* startOffset, int* endOffset) const override;
+  void Select(int startOffset, int endOffset) override;
+  void Deselect() override;
+  void MoveCaret(int position) override;
 
  private:
   QPlainTextEdit* edit() const;
-  int Clamped(int offset) const;
   // The drawn line that holds `offset`, with the line break after it.
   void LineAt(int offset, int* startOffset, int* endOffset) const;
 };
+
+void RegisterPlainTextAccessible();
 
 }  // namespace velmira

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/a11y/value_cell_accessible.h"
 
-#include <QFontMetrics>
+#include <QLineEdit>
 #include <algorithm>
 
-#include "ui/window/a11y/language_run.h"
-#include "ui/window/a11y/text_span.h"
-#include "ui/window/value_cell.h"
-
 namespace velmira {
+namespace {
 
-ValueCellAccessible::ValueCellAccessible(ValueCell* cell)
-    : QAccessibleWidget(cell, QAccessible::EditableText) {}
+// Found by what the cell implements, at the first of its class names that
+// Qt asks about.
+QAccessibleInterface* Create(const QString&, QObject* object) {
+  auto* edit = qobject_cast<QLineEdit*>(object);
+  auto* cell = dynamic_cast<AccessibleCell*>(object);
+  if (!edit || !cell) return nullptr;
+  return new ValueCellAccessible(edit, cell);
+}
 
-ValueCell* ValueCellAccessible::cell() const { return static_cast<ValueCell*>(widget()); }
+}  // namespace
+
+ValueCellAccessible::ValueCellAccessible(QLineEdit* edit, AccessibleCell* cell)
+    : QAccessibleWidget(edit, QAccessible::EditableText), m_cell(cell) {}
+
+QLineEdit* ValueCellAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
 
 void* ValueCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   switch (type) {
@@ -31,8 +39,8 @@ QString ValueCellAccessible::text(QAccessible::Text t) const {
     case QAccessible::Name: return widget()->accessibleName();
     // Not the tooltip, which Qt would take in its place: the typing hint is
     // for the eye, a screen reader would say it at every visit.
-    case QAccessible::Description: return cell()->spokenDescription();
-    case QAccessible::Value: return cell()->text();
+    case QAccessible::Description: return m_cell->spokenDescription();
+    case QAccessible::Value: return edit()->text();
     default: return QAccessibleWidget::text(t);
   }
 }
@@ -51,61 +59,40 @@ QAccessible::State ValueCellAccessible::state() const {
 }
 
 bool ValueCellAccessible::TakesTyping() const {
-  return cell()->isEnabled() && !cell()->isReadOnly();
+  return edit()->isEnabled() && !edit()->isReadOnly();
 }
 
 void ValueCellAccessible::Write(const QString& text) {
   if (!TakesTyping()) return;
-  cell()->WriteAsTyped(text);
+  m_cell->WriteAsTyped(text);
 }
 
-void ValueCellAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = 0;
-  if (selectionIndex != 0 || !cell()->hasSelectedText()) return;
-  *startOffset = cell()->selectionStart();
-  *endOffset = *startOffset + cell()->selectionLength();
+QString ValueCellAccessible::AllText() const { return edit()->text(); }
+
+void ValueCellAccessible::Selected(int* startOffset, int* endOffset) const {
+  if (!edit()->hasSelectedText()) return;
+  *startOffset = edit()->selectionStart();
+  *endOffset = *startOffset + edit()->selectionLength();
 }
 
-int ValueCellAccessible::selectionCount() const { return cell()->hasSelectedText() ? 1 : 0; }
+void ValueCellAccessible::Deselect() { edit()->deselect(); }
 
-void ValueCellAccessible::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
+void ValueCellAccessible::Select(int startOffset, int endOffset) {
+  edit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-void ValueCellAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex == 0) cell()->deselect();
-}
+int ValueCellAccessible::cursorPosition() const { return edit()->cursorPosition(); }
 
-void ValueCellAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex != 0) return;
-  cell()->setSelection(startOffset, endOffset - startOffset);
-}
-
-int ValueCellAccessible::cursorPosition() const { return cell()->cursorPosition(); }
-
-void ValueCellAccessible::setCursorPosition(int position) { cell()->setCursorPosition(position); }
-
-QString ValueCellAccessible::text(int startOffset, int endOffset) const {
-  return TextSpan(cell()->text(), startOffset, endOffset);
-}
-
-int ValueCellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
+void ValueCellAccessible::MoveCaret(int position) { edit()->setCursorPosition(position); }
 
 QRect ValueCellAccessible::characterRect(int offset) const {
-  const QString all = cell()->text();
-  if (offset < 0 || offset >= all.size()) return {};
-  const QRect local = cell()->CharacterRect(offset);
-  return {cell()->mapToGlobal(local.topLeft()), local.size()};
+  if (offset < 0 || offset >= characterCount()) return {};
+  const QRect local = m_cell->CharacterRect(offset);
+  return {edit()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 int ValueCellAccessible::offsetAtPoint(const QPoint& point) const {
-  return cell()->cursorPositionAt(cell()->mapFromGlobal(point));
-}
-
-void ValueCellAccessible::scrollToSubstring(int, int) {}
-
-QString ValueCellAccessible::attributes(int, int* startOffset, int* endOffset) const {
-  return WholeTextAttributes(characterCount(), startOffset, endOffset);
+  return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
 }
 
 void ValueCellAccessible::deleteText(int startOffset, int endOffset) {
@@ -117,10 +104,12 @@ void ValueCellAccessible::insertText(int offset, const QString& text) {
 }
 
 void ValueCellAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-  QString all = cell()->text();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-  const int end = std::clamp(endOffset, start, static_cast<int>(all.size()));
+  QString all = AllText();
+  const int start = Clamped(startOffset);
+  const int end = std::max(Clamped(endOffset), start);
   Write(all.replace(start, end - start, text));
 }
+
+void RegisterValueCellAccessible() { QAccessible::installFactory(&Create); }
 
 }  // namespace velmira

@@ -8,45 +8,50 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/window/a11y/accessible_cell.h"
+#include "ui/window/a11y/accessible_text.h"
+
+class QLineEdit;
+
 namespace velmira {
 
-class ValueCell;
-
 class ValueCellAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
+                            public AccessibleText,
                             public QAccessibleEditableTextInterface {
  public:
-  explicit ValueCellAccessible(ValueCell* cell);
+  ValueCellAccessible(QLineEdit* edit, AccessibleCell* cell);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
+  using AccessibleText::text;
   void setText(QAccessible::Text t, const QString& text) override;
   QAccessible::State state() const override;
 
   // QAccessibleTextInterface
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   int cursorPosition() const override;
-  void setCursorPosition(int position) override;
-  QString text(int startOffset, int endOffset) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
   // QAccessibleEditableTextInterface: refused where the keyboard is.
   void deleteText(int startOffset, int endOffset) override;
   void insertText(int offset, const QString& text) override;
   void replaceText(int startOffset, int endOffset, const QString& text) override;
 
+ protected:
+  QString AllText() const override;
+  void Selected(int* startOffset, int* endOffset) const override;
+  void Select(int startOffset, int endOffset) override;
+  void Deselect() override;
+  void MoveCaret(int position) override;
+
  private:
-  ValueCell* cell() const;
+  QLineEdit* edit() const;
   bool TakesTyping() const;
   void Write(const QString& text);
+
+  AccessibleCell* m_cell;
 };
+
+void RegisterValueCellAccessible();
 
 }  // namespace velmira

@@ -2,18 +2,16 @@
 #include "ui/window/solution/solution_lines.h"
 
 #include <QAccessible>
-#include <QAccessibleTextInterface>
 #include <algorithm>
 
-#include "ui/window/a11y/language_run.h"
-#include "ui/window/a11y/text_span.h"
+#include "ui/window/a11y/accessible_text.h"
 #include "ui/window/solution/line_delegate.h"
 
 namespace velmira {
 namespace {
 
 // One line: a list item with its written text as one Bulgarian run.
-class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class LineAccessible : public QAccessibleInterface, public AccessibleText {
  public:
   LineAccessible(SolutionLinesAccessible* list, int row) : m_list(list), m_row(row) {}
 
@@ -70,27 +68,19 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
                                               : nullptr;
   }
 
-  // QAccessibleTextInterface: the line as written, read-only, caret at its start.
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int startOffset, int endOffset) const override {
-    return TextSpan(Written(), startOffset, endOffset);
-  }
-  int characterCount() const override { return static_cast<int>(Written().size()); }
+  // QAccessibleTextInterface: the line as written, read-only, caret at its
+  // start; a character is where its line is.
+  using AccessibleText::text;
   QRect characterRect(int) const override { return rect(); }
   int offsetAtPoint(const QPoint&) const override { return 0; }
   void scrollToSubstring(int, int) override {
     if (QListWidgetItem* item = Item()) m_list->lines()->scrollToItem(item);
   }
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    return WholeTextAttributes(characterCount(), startOffset, endOffset);
+
+ protected:
+  QString AllText() const override {
+    const QListWidgetItem* item = Item();
+    return item ? item->data(SolutionLines::kWrittenRole).toString() : QString();
   }
 
  private:
@@ -98,20 +88,24 @@ class LineAccessible : public QAccessibleInterface, public QAccessibleTextInterf
     const QListWidget* list = m_list->lines();
     return list && m_row < list->count() ? list->item(m_row) : nullptr;
   }
-  QString Written() const {
-    const QListWidgetItem* item = Item();
-    return item ? item->data(SolutionLines::kWrittenRole).toString() : QString();
-  }
 
   SolutionLinesAccessible* m_list;
   int m_row;
 };
+
+QAccessibleInterface* Create(const QString& className, QObject* object) {
+  if (className != QLatin1String(SolutionLines::staticMetaObject.className())) return nullptr;
+  return new SolutionLinesAccessible(static_cast<SolutionLines*>(object));
+}
 
 }  // namespace
 
 SolutionLines::SolutionLines(QWidget* parent) : QListWidget(parent) {
   // Each line whole at the list's width, broken only where a formula may break.
   setItemDelegate(new SolutionLineDelegate(this));
+  // Registered by the first list made, before anything can ask for its
+  // interface; Qt keeps the factory once.
+  QAccessible::installFactory(&Create);
 }
 
 void SolutionLines::ClearLines() {

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What every text interface of ours shares, written once: the span that
+// text(start, end) asks for, the whole text as one run in Bulgarian (so that
+// a screen reader reads it to its end and can pick a voice), and a text that
+// is read only, with no selection, no caret and no geometry, unless a class
+// says otherwise. Each offset that comes over the accessibility bus passes
+// through here before it reaches a widget.
+
+#include <QAccessibleTextInterface>
+
+namespace velmira {
+
+class AccessibleText : public QAccessibleTextInterface {
+ public:
+  // An offset out of the text is taken to its nearest end; an end of -1 is
+  // the text's end.
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+  // Selection and caret: the first selection only, through the hooks below.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+
+ protected:
+  // The whole text that the interface shows.
+  virtual QString AllText() const = 0;
+  // The selection, left at 0 and 0 where there is none.
+  virtual void Selected(int* startOffset, int* endOffset) const;
+  virtual void Select(int startOffset, int endOffset);
+  virtual void Deselect();
+  virtual void MoveCaret(int position);
+
+  // `offset` taken into the text, between its start and its end.
+  int Clamped(int offset) const;
+};
+
+}  // namespace velmira
