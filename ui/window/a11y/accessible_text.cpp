@@ -70,4 +70,12 @@ void AccessibleText::MoveCaret(int) {}
 
 int AccessibleText::Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
+AccessibleTextWidget::AccessibleTextWidget(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role) {}
+
+void* AccessibleTextWidget::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
 }  // namespace velmira

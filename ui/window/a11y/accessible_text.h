@@ -5,9 +5,10 @@
 // a screen reader reads it to its end and can pick a voice), and a text that
 // is read only, with no selection, no caret and no geometry, unless a class
 // says otherwise. Each offset that comes over the accessibility bus passes
-// through here before it reaches a widget.
+// through here before it reaches a widget. A class keeps only what differs:
+// where its text comes from, and a selection and caret where it has them.
 
-#include <QAccessibleTextInterface>
+#include <QAccessibleWidget>
 
 namespace velmira {
 
@@ -43,6 +44,16 @@ class AccessibleText : public QAccessibleTextInterface {
 
   // `offset` taken into the text, between its start and its end.
   int Clamped(int offset) const;
+};
+
+// A widget's interface that offers the text interface above.
+class AccessibleTextWidget : public QAccessibleWidget, public AccessibleText {
+ public:
+  AccessibleTextWidget(QWidget* widget, QAccessible::Role role);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  using QAccessibleWidget::text;
+  using AccessibleText::text;
 };
 
 }  // namespace velmira

@@ -12,15 +12,10 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
 }  // namespace
 
 NotificationAccessible::NotificationAccessible(NotificationLabel* label)
-    : QAccessibleWidget(label, QAccessible::Notification) {}
+    : AccessibleTextWidget(label, QAccessible::Notification) {}
 
 QString NotificationAccessible::AllText() const {
   return static_cast<QLabel*>(widget())->text();
-}
-
-void* NotificationAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
 }
 
 QString NotificationAccessible::text(QAccessible::Text t) const {

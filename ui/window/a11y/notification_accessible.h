@@ -5,7 +5,6 @@
 // Qt 6.4 has no announcement event and no live regions; Orca speaks a
 // notification when it starts showing.
 
-#include <QAccessibleWidget>
 #include <QLabel>
 
 #include "ui/window/a11y/accessible_text.h"
@@ -21,11 +20,10 @@ class NotificationLabel : public QLabel {
   using QLabel::QLabel;
 };
 
-class NotificationAccessible : public QAccessibleWidget, public AccessibleText {
+class NotificationAccessible : public AccessibleTextWidget {
  public:
   explicit NotificationAccessible(NotificationLabel* label);
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
   using AccessibleText::text;
 

@@ -19,14 +19,9 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
 }  // namespace
 
 PlainTextAccessible::PlainTextAccessible(QPlainTextEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    : AccessibleTextWidget(edit, QAccessible::EditableText) {}
 
 QPlainTextEdit* PlainTextAccessible::edit() const { return static_cast<QPlainTextEdit*>(widget()); }
-
-void* PlainTextAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
 
 QString PlainTextAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return edit()->toPlainText();

@@ -7,19 +7,16 @@
 // very widget a wrapper would have to stand for. Nothing is written over the
 // accessibility bus; the window's plain text boxes are all read-only.
 
-#include <QAccessibleWidget>
-
 #include "ui/window/a11y/accessible_text.h"
 
 class QPlainTextEdit;
 
 namespace velmira {
 
-class PlainTextAccessible : public QAccessibleWidget, public AccessibleText {
+class PlainTextAccessible : public AccessibleTextWidget {
  public:
   explicit PlainTextAccessible(QPlainTextEdit* edit);
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
 

@@ -19,19 +19,17 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
 }  // namespace
 
 ValueCellAccessible::ValueCellAccessible(QLineEdit* edit, AccessibleCell* cell)
-    : QAccessibleWidget(edit, QAccessible::EditableText), m_cell(cell) {}
+    : AccessibleTextWidget(edit, QAccessible::EditableText), m_cell(cell) {}
 
 QLineEdit* ValueCellAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
 
 void* ValueCellAccessible::interface_cast(QAccessible::InterfaceType type) {
-  switch (type) {
-    case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
-    // Offered always, so that a client that asked once still finds it after
-    // the cell is unlocked; the writes themselves are refused while locked.
-    case QAccessible::EditableTextInterface:
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    default: return QAccessibleWidget::interface_cast(type);
+  // Offered always, so that a client that asked once still finds it after
+  // the cell is unlocked; the writes themselves are refused while locked.
+  if (type == QAccessible::EditableTextInterface) {
+    return static_cast<QAccessibleEditableTextInterface*>(this);
   }
+  return AccessibleTextWidget::interface_cast(type);
 }
 
 QString ValueCellAccessible::text(QAccessible::Text t) const {

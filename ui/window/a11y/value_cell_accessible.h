@@ -6,8 +6,6 @@
 // write too. Qt's own line-edit interface reports runs of no length, which
 // end a screen reader's reading early, and writes into any cell.
 
-#include <QAccessibleWidget>
-
 #include "ui/window/a11y/accessible_cell.h"
 #include "ui/window/a11y/accessible_text.h"
 
@@ -15,9 +13,7 @@ class QLineEdit;
 
 namespace velmira {
 
-class ValueCellAccessible : public QAccessibleWidget,
-                            public AccessibleText,
-                            public QAccessibleEditableTextInterface {
+class ValueCellAccessible : public AccessibleTextWidget, public QAccessibleEditableTextInterface {
  public:
   ValueCellAccessible(QLineEdit* edit, AccessibleCell* cell);
 
