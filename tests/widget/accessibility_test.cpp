@@ -84,6 +84,33 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellTextRun,
                                            RunCase{"given holding letters", 0, "абв"}),
                          test::ByTag());
 
+struct SpanCase {
+  const char* tag;
+  int start;
+  int end;
+  const char* span;
+};
+
+class TextSpan : public AccessibilityTest, public ::testing::WithParamInterface<SpanCase> {};
+
+// The part of a text that a reader asks for, with offsets out of the text
+// taken to its nearest end; every text interface of ours cuts it alike.
+TEST_P(TextSpan, TakesOffsetsOutOfTheTextToItsEnds) {
+  const SpanCase& c = GetParam();
+  form.SetCellText(4, "1 234,5");
+  QAccessibleTextInterface* reading = Of(form.text2(4))->textInterface();
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(reading->text(c.start, c.end), QString::fromUtf8(c.span));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TextSpan,
+                         ::testing::Values(SpanCase{"an end of -1 is the text's end", 2, -1, "234,5"},
+                                           SpanCase{"a start before the text", -3, 2, "1 "},
+                                           SpanCase{"an end past the text", 2, 99, "234,5"},
+                                           SpanCase{"an end before the start", 4, 1, ""},
+                                           SpanCase{"a start past the text", 50, 60, ""}),
+                         test::ByTag());
+
 struct WriteCase {
   const char* tag;
   int cell;  // with "Вариант 2" selected
