@@ -111,6 +111,31 @@ INSTANTIATE_TEST_SUITE_P(Cells, TextSpan,
                                            SpanCase{"a start past the text", 50, 60, ""}),
                          test::ByTag());
 
+// A cell's selection is the one the keyboard makes, set and read over the
+// bus; a note shows a text with none.
+TEST_F(AccessibilityTest, ACellSelectsOverTheBusAndANoteHasNoSelection) {
+  form.SetCellText(4, "1 234,5");
+  QAccessibleTextInterface* cell = Of(form.text2(4))->textInterface();
+  ASSERT_NE(cell, nullptr);
+  cell->setSelection(0, 2, 5);
+  EXPECT_EQ(form.text2(4)->selectedText(), QStringLiteral("234"));
+  int start = -1;
+  int end = -1;
+  cell->selection(0, &start, &end);
+  EXPECT_EQ(cell->selectionCount(), 1);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 5);
+  cell->removeSelection(0);
+  EXPECT_EQ(cell->selectionCount(), 0);
+  EXPECT_FALSE(form.text2(4)->hasSelectedText());
+
+  announcer()->Announce(QStringLiteral("S = 1"));
+  QAccessibleTextInterface* note = Of(announcer())->textInterface();
+  ASSERT_NE(note, nullptr);
+  note->setSelection(0, 0, 3);
+  EXPECT_EQ(note->selectionCount(), 0);
+}
+
 struct WriteCase {
   const char* tag;
   int cell;  // with "Вариант 2" selected

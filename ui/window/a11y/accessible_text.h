@@ -4,8 +4,8 @@
 // text(start, end) asks for, the whole text as one run in Bulgarian (so that
 // a screen reader reads it to its end and can pick a voice), and a text that
 // is read only, with no selection, no caret and no geometry, unless a class
-// says otherwise. Each offset that comes over the accessibility bus passes
-// through here before it reaches a widget. A class keeps only what differs:
+// says otherwise. The span a reader asks for, and the selection and caret it
+// sets, pass through here before they reach a widget. A class keeps only what differs:
 // where its text comes from, and a selection and caret where it has them.
 
 #include <QAccessibleWidget>
