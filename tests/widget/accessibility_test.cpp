@@ -104,7 +104,8 @@ TEST_P(TextSpan, TakesOffsetsOutOfTheTextToItsEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, TextSpan,
-                         ::testing::Values(SpanCase{"an end of -1 is the text's end", 2, -1, "234,5"},
+                         ::testing::Values(SpanCase{"an end of -1 is the text's end", 2, -1,
+                                                    "234,5"},
                                            SpanCase{"a start before the text", -3, 2, "1 "},
                                            SpanCase{"an end past the text", 2, 99, "234,5"},
                                            SpanCase{"an end before the start", 4, 1, ""},

@@ -52,8 +52,8 @@ class AccessibleTextWidget : public QAccessibleWidget, public AccessibleText {
   AccessibleTextWidget(QWidget* widget, QAccessible::Role role);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
-  using QAccessibleWidget::text;
   using AccessibleText::text;
+  using QAccessibleWidget::text;
 };
 
 }  // namespace velmira

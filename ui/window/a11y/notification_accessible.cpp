@@ -14,9 +14,7 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
 NotificationAccessible::NotificationAccessible(NotificationLabel* label)
     : AccessibleTextWidget(label, QAccessible::Notification) {}
 
-QString NotificationAccessible::AllText() const {
-  return static_cast<QLabel*>(widget())->text();
-}
+QString NotificationAccessible::AllText() const { return static_cast<QLabel*>(widget())->text(); }
 
 QString NotificationAccessible::text(QAccessible::Text t) const {
   // The name is what is spoken; a description would be spoken after it.
