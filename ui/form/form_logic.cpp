@@ -5,6 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/form/solution/school_solution.h"
+#include "ui/form/texts.h"
+
 namespace velmira {
 namespace {
 
@@ -18,6 +21,17 @@ int FaultingGiven(CalculationFault fault, double first, double second) {
     case CalculationFault::InvalidArgument: return second < 0.0 && first >= 0.0 ? 1 : 0;
   }
   return 0;
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+  if (!notes.empty()) notes.push_back(' ');
+  notes.append(note);
+}
+
+// The chosen unit, else the first one typed.
+LengthUnit RowUnit(LengthUnit chosen, const std::array<GivenReading, 2>& given) {
+  if (chosen != LengthUnit::None) return chosen;
+  return given[0].unit.length != LengthUnit::None ? given[0].unit.length : given[1].unit.length;
 }
 
 }  // namespace
@@ -44,6 +58,20 @@ void FormLogic::OnOptionClick(int option) {
   }
 }
 
+void FormLogic::ChooseUnit(LengthUnit unit) {
+  m_chosenUnit = unit;
+  if (ShowsLastCalculation()) Calculate();
+}
+
+bool FormLogic::ShowsLastCalculation() const {
+  if (!m_last || m_last->variant != m_currentVariant) return false;
+  for (int which = 0; which < 2; ++which) {
+    const int cell = GivenCell(m_last->variant, which);
+    if (!m_written[cell] || m_written[cell]->text != m_view.GetCellText(cell)) return false;
+  }
+  return true;
+}
+
 void FormLogic::OnCommandClick(int command) {
   switch (command) {
     case static_cast<int>(Command::Calculate): Calculate(); break;
@@ -58,40 +86,69 @@ void FormLogic::Calculate() {
   m_last.reset();
   m_attempt.reset();
 
-  const std::array<GivenReading, 2> given = {ReadCell(cells[0]), ReadCell(cells[1])};
+  const std::array<std::pair<GivenReading, bool>, 2> read = {ReadCell(cells[0]),
+                                                              ReadCell(cells[1])};
+  std::array<GivenReading, 2> given = {read[0].first, read[1].first};
   const auto note = [&] {
     for (int i = 0; i < 2; ++i) {
       if (!given[i].note.empty()) m_view.NoteGiven(cells[i], given[i].note);
     }
   };
+  const auto fail = [&](int cell, CalculationFault fault) {
+    note();
+    m_faultCell = cell;
+    m_view.ReportFault(fault);
+  };
   // A fault in either reading or in the solver leaves every cell as it is;
   // the notes say what the givens were read as, which is often the cause.
   for (int i = 0; i < 2; ++i) {
-    if (!given[i].value) {
-      note();
-      m_faultCell = cells[i];
-      m_view.ReportFault(given[i].value.fault());
-      return;
+    if (!given[i].value) return fail(cells[i], given[i].value.fault());
+  }
+
+  // Both givens in one unit, each converted exactly by a power of ten.
+  const LengthUnit unit = RowUnit(m_chosenUnit, given);
+  std::array<SolutionGiven, 2> exact;
+  std::array<double, 2> values{};
+  for (int i = 0; i < 2; ++i) {
+    const Quantity quantity = CellQuantity(cells[i]);
+    SolutionGiven& g = exact[i];
+    g = {given[i].exact, given[i].written, given[i].unit};
+    if (g.typed.length != LengthUnit::None && unit != LengthUnit::None) {
+      g.exact.tenPower =
+          g.typed.power * (MetreExponent(g.typed.length) - MetreExponent(unit));
+      const std::string_view letter = TextsOf(quantity).letter;
+      const std::string rowUnit = UnitSuffix(Quantity::R, unit);
+      if (g.exact.tenPower != 0 || g.typed.symbol != nullptr) {
+        const std::string statement = GivenStatement(quantity, g, unit, m_format);
+        AddNote(given[i].note, Fill(kNoteConverted, {letter, statement, rowUnit}));
+      } else if (!read[i].second) {
+        AddNote(given[i].note, Fill(kNoteRowUnit, {letter, rowUnit}));
+      }
     }
+    const Outcome<double> value = ValueOf(g.exact);
+    if (!value) return fail(cells[i], value.fault());
+    values[i] = value.value();
   }
-  const double first = given[0].value.value();
-  const double second = given[1].value.value();
-  // Both givens in one unit, or one of them in it; two units make none.
-  const LengthUnit unit = given[0].unit == LengthUnit::None   ? given[1].unit
-                          : given[1].unit == LengthUnit::None ? given[0].unit
-                          : given[0].unit == given[1].unit    ? given[0].unit
-                                                              : LengthUnit::None;
-  m_attempt = Calculation{variant, first, second, unit};
+  const double first = values[0];
+  const double second = values[1];
+  m_attempt = Calculation{variant, first, second, unit, exact};
   const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
-  if (!solved) {
-    note();
-    m_faultCell = cells[FaultingGiven(solved.fault(), first, second)];
-    m_view.ReportFault(solved.fault());
-    return;
-  }
+  if (!solved) return fail(cells[FaultingGiven(solved.fault(), first, second)], solved.fault());
   for (int q = 0; q < kQuantityCount; ++q) {
     const auto quantity = static_cast<Quantity>(q);
-    WriteResult(CellIndex(variant, quantity), solved.value()[quantity], unit);
+    const int cell = CellIndex(variant, quantity);
+    GivenReading kept;
+    kept.value = solved.value()[quantity];
+    kept.exact.numerator = solved.value()[quantity];
+    for (int i = 0; i < 2; ++i) {
+      if (cell != cells[i]) continue;
+      // A given without a unit was taken in the row's.
+      kept = read[i].first;
+      kept.note.clear();
+      if (kept.unit.length == LengthUnit::None && unit != LengthUnit::None)
+        kept.unit = {unit, UnitPower(quantity), nullptr};
+    }
+    WriteResult(cell, solved.value()[quantity], kept);
   }
   m_last = m_attempt;
   // After the row is written, so that the notes stay with the cells' new text.
@@ -109,17 +166,17 @@ void FormLogic::EmptyCell(int cell) {
   m_written[cell].reset();
 }
 
-void FormLogic::WriteResult(int cell, double value, LengthUnit unit) {
+void FormLogic::WriteResult(int cell, double value, const GivenReading& reading) {
   m_view.SetCellText(cell, FormatResult(value, m_format));
-  m_written[cell] = Written{m_view.GetCellText(cell), value, unit};
+  m_written[cell] = Written{m_view.GetCellText(cell), reading};
 }
 
-GivenReading FormLogic::ReadCell(int cell) const {
+std::pair<GivenReading, bool> FormLogic::ReadCell(int cell) const {
   const std::string text = m_view.GetCellText(cell);
   if (const auto& written = m_written[cell]; written && written->text == text) {
-    return {written->value, written->unit, {}};
+    return {written->reading, true};
   }
-  return ReadGiven(text, CellQuantity(cell), m_format);
+  return {ReadGiven(text, CellQuantity(cell), m_format), false};
 }
 
 }  // namespace velmira

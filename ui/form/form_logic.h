@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/cylinder.h"
 #include "calc/number_text.h"
@@ -19,13 +20,16 @@ namespace velmira {
 
 enum class Command : int { Calculate = 0, Clear = 1 };
 
-// The givens of a calculation that succeeded, as they were read from the cells.
+// The givens of a calculation, as they were read from the cells and brought
+// to the row's unit.
 struct Calculation {
   VariantIndex variant = 0;
   double first = 0.0;
   double second = 0.0;
-  // The unit typed after the givens ("2,5 см"), None where there was none.
+  // The row's unit: the one chosen, else the first one typed; None for none.
   LengthUnit unit = LengthUnit::None;
+  // Each given exactly, in the row's unit, and as it was typed.
+  std::array<SolutionGiven, 2> givens;
 };
 
 class FormLogic {
@@ -38,6 +42,10 @@ class FormLogic {
   void OnOptionClick(int option);
   // Command1(k): 0 calculates, 1 clears, anything else does nothing.
   void OnCommandClick(int command);
+  // The unit chosen for the solution, None for none: every given is brought
+  // to it. Where the grid still shows the last calculation, it is worked
+  // again in that unit.
+  void ChooseUnit(LengthUnit unit);
 
   std::int16_t CurrentVariant() const { return m_currentVariant; }
   // Nothing before the first calculation, and after a fault, a clear or a
@@ -55,17 +63,20 @@ class FormLogic {
   void Calculate();
   void ClearCells();
   void EmptyCell(int cell);
-  void WriteResult(int cell, double value, LengthUnit unit);
-  GivenReading ReadCell(int cell) const;
+  void WriteResult(int cell, double value, const GivenReading& reading);
+  // The cell's given, and whether it is one the program wrote itself.
+  std::pair<GivenReading, bool> ReadCell(int cell) const;
+  bool ShowsLastCalculation() const;
 
   // What the program itself last wrote into a cell, as the view hands it
   // back, and the value behind it. A given still holding it counts as that
   // value, unrounded, so that calculating again gives the same results;
   // anything the user typed is read as typed.
+  // A given keeps how it was read, with its unit or the row's, so that
+  // working it again in another unit converts it as typed.
   struct Written {
     std::string text;
-    double value = 0.0;
-    LengthUnit unit = LengthUnit::None;  // the row's, kept for the next calculation
+    GivenReading reading;
   };
 
   FormView& m_view;
@@ -74,6 +85,7 @@ class FormLogic {
   std::array<std::optional<Written>, kCellCount> m_written;
   std::optional<Calculation> m_last;
   std::optional<Calculation> m_attempt;
+  LengthUnit m_chosenUnit = LengthUnit::None;
   int m_faultCell = 0;
 };
 

@@ -5,11 +5,15 @@
 // trimmed, invisible marks dropped, digits, signs and spaces of every script
 // and width made ASCII.
 //
-// A trailing unit of length ("2,5 см") is set aside. The number before it is
-// read by the reading grammar (ReadNumber); where that stops short and the
-// whole text is a number in the user's regional format ("2,5" under a
-// decimal comma, "1.234,5" under period grouping), it is that number. Where
-// the grammar takes it all, the grammar stands.
+// A trailing unit ("2,5 см", "70 cm²", "1,5 л") is taken apart from the
+// number; one of the wrong kind for the quantity (an area after R) is set
+// aside. The number before it is read by the reading grammar (ReadNumber);
+// where that stops short and the whole text is a number in the user's
+// regional format ("2,5" under a decimal comma, "1.234,5" under period
+// grouping), it is that number. Where the grammar takes it all, the grammar
+// stands. A number as the book writes it, a multiple of π ("70π", "π/4",
+// "25π/2") or a fraction ("1/2", "2,5/3", "½", "1½"), is read exactly, its
+// decimals as above.
 
 #include <string>
 #include <string_view>
@@ -17,13 +21,19 @@
 #include "calc/fault.h"
 #include "calc/number_text.h"
 #include "calc/variants.h"
+#include "ui/form/exact_given.h"
 #include "ui/form/length_unit.h"
 
 namespace velmira {
 
 struct GivenReading {
   Outcome<double> value = 0.0;
-  LengthUnit unit = LengthUnit::None;
+  // The same exactly, in the unit typed; its double is `value`.
+  ExactGiven exact;
+  // How the book writes it ("70π", "½"); empty for a plain decimal.
+  std::string written;
+  // The unit typed after it; none where there was none, or it was set aside.
+  TypedUnit unit;
   // In Bulgarian, what was read and what to type instead; empty where the
   // text was read as it stands and there is nothing to say.
   std::string note;

@@ -5,6 +5,7 @@
 // of a quantity or a formula are in their tables, which it brings along.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ const char* ResultFormulaWords(int cell);
 // number: %1 is how a number is typed, "2,5 или 2.5".
 inline constexpr char kTypeANumber[] = "Въведете число, например %1.";
 
+// A text of this file with the arguments in place of %1, %2, ...
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
 // The notes by a row about a given: %1 is the quantity's letter.
 inline constexpr char kNoteEmpty[] = "%1 е празно и се чете като 0.";
 // %2 is the text.
@@ -82,10 +86,19 @@ inline constexpr char kNoteUnread[] = "%1: прочетено е %2, а „%3“
 // %2 the text, %3 the value read, %4 the other value as it is typed.
 inline constexpr char kNoteOtherReading[] =
     "%1: „%2“ се чете като %3, защото точката е десетичен разделител. За %4 въведете %4.";
-// %2 is the unit as typed.
-inline constexpr char kNoteUnit[] =
-    "%1: мерната единица „%2“ е оставена настрана; двете дадени трябва да са в една и съща "
-    "мерна единица.";
+// A given written as the book writes it: %2 as read ("70π"), %3 " = " or
+// " ≈ ", %4 its value as the grid shows it.
+inline constexpr char kNoteBookNumber[] = "%1: прочетено е %2%3%4.";
+// The unit of every value in the row: %2 its symbol.
+inline constexpr char kNoteRowUnit[] = "%1: мерната единица на реда е%2.";
+// A given brought to the row's unit: %2 as typed and converted ("20 cm = 2
+// dm"), %3 the unit.
+inline constexpr char kNoteConverted[] = "%1: %2; мерната единица на реда е%3.";
+// %2 the unit as typed, %3 what it measures, %4 what the quantity needs.
+inline constexpr char kNoteWrongUnit[] =
+    "%1: „%2“ е мерна единица за %3, а не за %4, и е оставена настрана; числото е взето без нея.";
+// What a unit to the power 1, 2 and 3 measures.
+inline constexpr const char* kUnitKinds[] = {"дължина", "лице", "обем"};
 // %2 is the quantity's name with its article (QuantityTexts::articled).
 inline constexpr char kNoteNegative[] = "%1 е отрицателно, а %2 трябва да е положително число.";
 // Joins the two ways to type a decimal under a regional decimal comma.

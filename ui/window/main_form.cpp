@@ -395,6 +395,8 @@ void MainForm::ShowSolution() {
     m_solution = new SolutionWindow(this);
     connect(m_solution, &SolutionWindow::unitChosen, this, [this](LengthUnit unit) {
       m_solutionUnit = unit;
+      // The grid follows the unit where it still shows the last calculation.
+      m_logic.ChooseUnit(unit);
       RefreshSolution();
     });
     // Room for the window's frame too, as large as the main window's.
@@ -417,13 +419,15 @@ void MainForm::RefreshSolution() {
   // An open solution follows the grid: a new result, or what to do instead.
   if (!m_solution || !m_solution->isVisible()) return;
   const auto& attempt = m_logic.LastAttempt();
-  m_solution->SetUnit(m_solutionUnit);
+  // The unit the solution is in: the row's, which is the chosen one where
+  // there is a choice.
+  m_solution->SetUnit(attempt ? attempt->unit : m_solutionUnit);
   if (attempt) {
     // The exact answers come from a module, loaded with the first solution.
     const auto exact =
         reinterpret_cast<RationalSolver>(ModuleFunction(kExactModule, kExactFunction));
-    m_solution->ShowSolution(SchoolSolutionLines(attempt->variant, attempt->first, attempt->second,
-                                                 m_solutionUnit, m_logic.Format(), exact));
+    m_solution->ShowSolution(SchoolSolutionLines(attempt->variant, attempt->givens, attempt->unit,
+                                                 m_logic.Format(), exact));
   } else {
     m_solution->ShowLines(NoSolutionLines());
   }
@@ -444,10 +448,6 @@ void MainForm::Option1Click(int index) {
 void MainForm::Command1Click(int index) {
   if (BehindModal(this)) return;
   m_logic.OnCommandClick(index);
-  // A unit typed after a given is the solution's from now on.
-  if (const auto& attempt = m_logic.LastAttempt(); attempt && attempt->unit != LengthUnit::None) {
-    m_solutionUnit = attempt->unit;
-  }
   RefreshSolution();
   if (index == static_cast<int>(Command::Calculate) || index == static_cast<int>(Command::Clear)) {
     TellResults();

@@ -235,7 +235,8 @@ TEST(SchoolSolution, GivesUpAnExactFormTooLongToWrite) {
 
 // What the build without GMP answers, and the program where its module of
 // exact answers is missing.
-bool NoExactAnswers(VariantIndex, double, double, const NumberFormat&, RationalSolution&) {
+bool NoExactAnswers(VariantIndex, const ExactGiven&, const ExactGiven&, const NumberFormat&,
+                    RationalSolution&) {
   return false;
 }
 

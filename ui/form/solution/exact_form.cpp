@@ -218,12 +218,32 @@ double ToDouble(const Exact& x) {
   return x.c.get_d() * std::sqrt(x.r.get_d()) * std::pow(std::numbers::pi, x.halfPi / 2.0);
 }
 
-std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact, 2>& given,
+// A given as typed, in the working's π: numerator / denominator · π^k ·
+// 10^tenPower.
+Exact FromGiven(const ExactGiven& given, const Exact& pi) {
+  Exact x = FromDouble(given.numerator);
+  x.c /= FromDouble(given.denominator).c;
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(given.tenPower)));
+  if (given.tenPower > 0) x.c *= scale;
+  if (given.tenPower < 0) x.c /= scale;
+  x.c.canonicalize();
+  if (given.piPower == 1) x = *ExactArithmetic::Mul(x, pi);
+  return x;
+}
+
+bool Positive(const ExactGiven& given) {
+  return given.numerator > 0 && std::isfinite(given.numerator) && given.denominator > 0 &&
+         std::isfinite(given.denominator) && (given.piPower == 0 || given.piPower == 1) &&
+         std::abs(given.tenPower) <= kMostTenPower;
+}
+
+std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<ExactGiven, 2>& typed,
                                    const Exact& pi, bool symbolic, const NumberFormat& format) {
   const Variant& v = VariantOf(variant);
   std::array<ExactArithmetic::Value, kQuantityCount> q;
-  q[static_cast<int>(v.given[0])] = given[0];
-  q[static_cast<int>(v.given[1])] = given[1];
+  q[static_cast<int>(v.given[0])] = FromGiven(typed[0], pi);
+  q[static_cast<int>(v.given[1])] = FromGiven(typed[1], pi);
   ExactArithmetic arithmetic(pi);
   std::array<RationalResult, 2> out;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -243,13 +263,10 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<Exact,
 
 }  // namespace
 
-bool SolveInRationals(VariantIndex variant, double first, double second, const NumberFormat& format,
-                      RationalSolution& out) {
-  if (!IsVariant(variant) || !(first > 0) || !(second > 0) || !std::isfinite(first) ||
-      !std::isfinite(second)) {
-    return false;
-  }
-  const std::array<Exact, 2> given = {FromDouble(first), FromDouble(second)};
+bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const ExactGiven& second,
+                      const NumberFormat& format, RationalSolution& out) {
+  if (!IsVariant(variant) || !Positive(first) || !Positive(second)) return false;
+  const std::array<ExactGiven, 2> given = {first, second};
   out.withPi = Work(variant, given, Exact{1, 1, 2}, true, format);
   out.withPi314 = Work(variant, given, Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0},
                        false, format);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A variant worked in rational arithmetic, from the givens as the decimals the
-// user typed: once with π kept as a symbol, for the exact answers a teacher
+// A variant worked in rational arithmetic, from the givens exactly as the user
+// typed them (a decimal, a fraction, a multiple of π, in the row's unit): once with π kept as a symbol, for the exact answers a teacher
 // expects (30π, 10/π, √(1,5/π), 3√5), and once with π = 3,14, as textbook
 // data is made for. A build without GMP has neither.
 
@@ -11,6 +11,7 @@
 
 #include "calc/number_text.h"
 #include "calc/variants.h"
+#include "ui/form/exact_given.h"
 
 namespace velmira {
 
@@ -39,11 +40,11 @@ struct RationalSolution {
 };
 
 // False where a given is not positive, or in a build without GMP.
-bool SolveInRationals(VariantIndex variant, double first, double second, const NumberFormat& format,
-                      RationalSolution& out);
+bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const ExactGiven& second,
+                      const NumberFormat& format, RationalSolution& out);
 
 // SolveInRationals, or the same from the module the program loads it from.
-using RationalSolver = bool (*)(VariantIndex, double, double, const NumberFormat&,
-                                RationalSolution&);
+using RationalSolver = bool (*)(VariantIndex, const ExactGiven&, const ExactGiven&,
+                                const NumberFormat&, RationalSolution&);
 
 }  // namespace velmira

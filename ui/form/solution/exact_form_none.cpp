@@ -4,7 +4,8 @@
 
 namespace velmira {
 
-bool SolveInRationals(VariantIndex, double, double, const NumberFormat&, RationalSolution&) {
+bool SolveInRationals(VariantIndex, const ExactGiven&, const ExactGiven&, const NumberFormat&,
+                      RationalSolution&) {
   return false;
 }
 

@@ -10,8 +10,10 @@
 inline constexpr char kExactModule[] = "velmira_exact.so";
 inline constexpr char kExactFunction[] = "velmira_solve_in_rationals";
 
-extern "C" bool velmira_solve_in_rationals(velmira::VariantIndex variant, double first,
-                                           double second, const velmira::NumberFormat& format,
+extern "C" bool velmira_solve_in_rationals(velmira::VariantIndex variant,
+                                           const velmira::ExactGiven& first,
+                                           const velmira::ExactGiven& second,
+                                           const velmira::NumberFormat& format,
                                            velmira::RationalSolution& out);
 // What the program casts the loaded symbol to must be what the module defines.
 static_assert(std::is_same_v<decltype(&velmira_solve_in_rationals), velmira::RationalSolver>);

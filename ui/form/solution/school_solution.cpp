@@ -94,15 +94,27 @@ std::string Result(const std::string& exact, bool decimal, const std::string& ap
 
 // "Вариант 2", "Дадено: R = 1, V = 10", "Търси се: H, S".
 void TaskLines(std::vector<SolutionLine>& lines, VariantIndex variant,
-               const std::array<double, 2>& givens, LengthUnit unit, const NumberFormat& format) {
+               const std::array<SolutionGiven, 2>& givens, LengthUnit unit,
+               const NumberFormat& format) {
   const Variant& v = VariantOf(variant);
   lines.push_back(Line(LineRole::Heading, kOptionCaptions[variant]));
-  lines.push_back(Line(LineRole::Given,
-                       kGivenLine + Symbol(v.given[0]) + kEquals + FullNumber(givens[0], format) +
-                           UnitSuffix(v.given[0], unit) + kListSeparator + Symbol(v.given[1]) +
-                           kEquals + FullNumber(givens[1], format) + UnitSuffix(v.given[1], unit)));
+  lines.push_back(Line(LineRole::Given, kGivenLine + Symbol(v.given[0]) + kEquals +
+                                            GivenStatement(v.given[0], givens[0], unit, format) +
+                                            kListSeparator + Symbol(v.given[1]) + kEquals +
+                                            GivenStatement(v.given[1], givens[1], unit, format)));
   lines.push_back(Line(LineRole::Given, kSoughtLine + Symbol(v.computed[0].quantity) +
                                             kListSeparator + Symbol(v.computed[1].quantity)));
+}
+
+// A given put into a formula: exactly as the book writes it, and with π =
+// 3,14 its π as that number.
+std::string GivenPutIn(const SolutionGiven& given, double value, const std::string& pi,
+                       const NumberFormat& format) {
+  if (!IsBookForm(given.exact) && given.exact.tenPower == 0) return FullNumber(value, format);
+  if (given.exact.piPower == 0 || pi.empty()) return ExactGivenText(given.exact, format);
+  ExactGiven coefficient = given.exact;
+  coefficient.piPower = 0;
+  return ExactGivenText(coefficient, format) + kTimes + pi;
 }
 
 bool IsCylinder(const std::array<double, 2>& givens, const Outcome<CylinderValues>& solved) {
@@ -154,12 +166,14 @@ std::vector<Working> Workings(const Variant& v, const CylinderValues& grid,
 // Each computed quantity's formula with the numbers put in, and its result;
 // returns the results, "= 30π см² ≈ 94,248 см²", for the answer.
 std::array<std::string, 2> WorkingLines(std::vector<SolutionLine>& lines, const Variant& v,
-                                        const std::array<double, 2>& givens, const Working& working,
-                                        LengthUnit unit, const NumberFormat& format) {
+                                        const std::array<double, 2>& givens,
+                                        const std::array<SolutionGiven, 2>& exact,
+                                        const Working& working, LengthUnit unit,
+                                        const NumberFormat& format) {
   const bool withPi = working.pi.empty();
   std::array<PutIn, kQuantityCount> putIn;
   for (std::size_t i = 0; i < 2; ++i)
-    putIn[static_cast<int>(v.given[i])] = {FullNumber(givens[i], format)};
+    putIn[static_cast<int>(v.given[i])] = {GivenPutIn(exact[i], givens[i], working.pi, format)};
   std::array<std::string, 2> results;
   for (std::size_t i = 0; i < 2; ++i) {
     const Quantity q = v.computed[i].quantity;
@@ -202,7 +216,31 @@ std::string UnitSuffix(Quantity quantity, LengthUnit unit) {
   return {};
 }
 
+std::string GivenStatement(Quantity quantity, const SolutionGiven& given, LengthUnit unit,
+                           const NumberFormat& format) {
+  ExactGiven asTyped = given.exact;
+  asTyped.tenPower = 0;
+  const std::string number =
+      given.written.empty() ? ExactGivenText(asTyped, format) : given.written;
+  if (given.typed.length == LengthUnit::None) return number + UnitSuffix(quantity, unit);
+  const std::string typedUnit = given.typed.symbol != nullptr
+                                    ? std::string(" ") + given.typed.symbol
+                                    : UnitSuffix(quantity, given.typed.length);
+  if (given.exact.tenPower == 0 && given.typed.symbol == nullptr) return number + typedUnit;
+  return number + typedUnit + kEquals + ExactGivenText(given.exact, format) +
+         UnitSuffix(quantity, unit);
+}
+
 SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double second,
+                                   LengthUnit unit, const NumberFormat& format,
+                                   RationalSolver solver) {
+  std::array<SolutionGiven, 2> givens;
+  givens[0].exact.numerator = first;
+  givens[1].exact.numerator = second;
+  return SchoolSolutionLines(variant, givens, unit, format, solver);
+}
+
+SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<SolutionGiven, 2>& exact,
                                    LengthUnit unit, const NumberFormat& format,
                                    RationalSolver solver) {
   SchoolSolution out;
@@ -211,9 +249,16 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
     return out;
   }
   const Variant& v = VariantOf(variant);
-  const std::array<double, 2> givens = {first, second};
+  // The doubles the grid was computed from; a given beyond them is no cylinder.
+  std::array<double, 2> givens{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Outcome<double> value = ValueOf(exact[i].exact);
+    givens[i] = value ? value.value() : 0.0;
+  }
+  const double first = givens[0];
+  const double second = givens[1];
   auto& lines = out.lines;
-  TaskLines(lines, variant, givens, unit, format);
+  TaskLines(lines, variant, exact, unit, format);
 
   const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
   if (solved) out.programSteps = WorkedSolutionLines(variant, first, second, format);
@@ -222,7 +267,8 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
     return out;
   }
   std::optional<RationalSolution> rational;
-  if (RationalSolution solution; solver && solver(variant, first, second, format, solution)) {
+  if (RationalSolution solution;
+      solver && solver(variant, exact[0].exact, exact[1].exact, format, solution)) {
     rational = std::move(solution);
   }
 
@@ -232,7 +278,7 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
   for (const Working& working : Workings(v, solved.value(), rational, format)) {
     if (!working.pi.empty())
       lines.push_back(Line(LineRole::Heading, kWithPi314Start + working.pi + kWithPi314End));
-    const auto results = WorkingLines(lines, v, givens, working, unit, format);
+    const auto results = WorkingLines(lines, v, givens, exact, working, unit, format);
     if (!working.pi.empty()) continue;
     lines.push_back(Line(LineRole::Heading, kAnswerHeading));
     for (std::size_t i = 0; i < 2; ++i)
