@@ -375,5 +375,120 @@ TEST(Cells, GivenAndResultCellsMatchTheGrid) {
   EXPECT_EQ(results, "2 3 5 6 8 10 12 15 17 19 20 21 ");
 }
 
+// The givens as the book writes them and in units, as the window hands
+// them over: the row's values, and the notes by the row.
+struct BookRow {
+  const char* tag;
+  VariantIndex variant;
+  const char* first;
+  const char* second;
+  LengthUnit chosen;
+  std::vector<std::string> row;
+  std::vector<MemoryView::Note> notes;  // cells as in the grid
+};
+
+class BookRows : public testing::TestWithParam<BookRow> {};
+
+TEST_P(BookRows, AreReadExactlyInTheRowsUnit) {
+  const BookRow& c = GetParam();
+  MemoryView view;
+  FormLogic logic(view, NumberFormat{",", "", {}});
+  logic.OnLoad();
+  logic.OnOptionClick(c.variant);
+  logic.ChooseUnit(c.chosen);
+  view.Type(GivenCell(c.variant, 0), c.first);
+  view.Type(GivenCell(c.variant, 1), c.second);
+  logic.OnCommandClick(0);
+  EXPECT_TRUE(view.faults.empty());
+  EXPECT_EQ(std::vector<std::string>(view.cells.begin() + 4 * c.variant,
+                                     view.cells.begin() + 4 * c.variant + 4),
+            c.row);
+  EXPECT_EQ(view.notes, c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, BookRows,
+    testing::Values(
+        BookRow{"multiple of pi",
+                3,
+                "7",
+                "70π",
+                LengthUnit::None,
+                {"5,000", "7,000", "219,911", "549,779"},
+                {{14, "S: прочетено е 70π ≈ 219,911."}}},
+        BookRow{"vulgar fraction",
+                0,
+                "½",
+                "4",
+                LengthUnit::None,
+                {"0,500", "4,000", "12,566", "3,142"},
+                {{0, "R: прочетено е ½ = 0,5."}}},
+        BookRow{"the first given's unit",
+                0,
+                "3 dm",
+                "20 cm",
+                LengthUnit::None,
+                {"3,000", "2,000", "37,699", "56,549"},
+                {{1, "H: 20 см = 2 дм; мерната единица на реда е дм."}}},
+        BookRow{"the chosen unit",
+                0,
+                "3 dm",
+                "20 cm",
+                LengthUnit::Centimetre,
+                {"30,000", "20,000", "3769,911", "56548,668"},
+                {{0, "R: 3 дм = 30 см; мерната единица на реда е см."}}},
+        BookRow{"one unit said once",
+                0,
+                "3 dm",
+                "2 dm",
+                LengthUnit::None,
+                {"3,000", "2,000", "37,699", "56,549"},
+                {{0, "R: мерната единица на реда е дм."}}},
+        BookRow{"a wrong unit set aside, the number kept",
+                0,
+                "3 cm²",
+                "5",
+                LengthUnit::None,
+                {"3,000", "5,000", "94,248", "141,372"},
+                {{0, "R: „cm²“ е мерна единица за лице, а не за дължина, и е оставена настрана; "
+                     "числото е взето без нея."}}},
+        BookRow{"millilitres in cubic metres",
+                1,
+                "1 m",
+                "500000 ml",
+                LengthUnit::None,
+                {"1,000", "0,159", "1,000", "0,500"},
+                {{7, "V: 500000 мл = 0,5 м³; мерната единица на реда е м."}}}),
+    test::ByTag());
+
+// What the program wrote back is worked again as it was typed: the same
+// results, and in another unit the same givens converted.
+TEST(BookRowsAgain, KeepTheirExactValueAndTheirUnit) {
+  MemoryView view;
+  FormLogic logic(view, NumberFormat{",", "", {}});
+  logic.OnLoad();
+  logic.OnOptionClick(3);
+  view.Type(GivenCell(3, 0), "7 cm");
+  view.Type(GivenCell(3, 1), "70π cm²");
+  logic.OnCommandClick(0);
+  const std::vector<std::string> first(view.cells.begin() + 12, view.cells.begin() + 16);
+  EXPECT_EQ(first, (std::vector<std::string>{"5,000", "7,000", "219,911", "549,779"}));
+  logic.OnCommandClick(0);
+  EXPECT_EQ(std::vector<std::string>(view.cells.begin() + 12, view.cells.begin() + 16), first);
+  ASSERT_TRUE(logic.LastCalculation());
+  EXPECT_EQ(logic.LastCalculation()->givens[1].exact.piPower, 1);
+
+  // Choosing a unit works the row shown again in it.
+  logic.ChooseUnit(LengthUnit::Millimetre);
+  EXPECT_EQ(std::vector<std::string>(view.cells.begin() + 12, view.cells.begin() + 16),
+            (std::vector<std::string>{"50,000", "70,000", "21991,149", "549778,714"}));
+  EXPECT_EQ(logic.LastCalculation()->unit, LengthUnit::Millimetre);
+  // A cell edited since keeps its text until "Изчисли".
+  view.Type(GivenCell(3, 0), "1");
+  logic.ChooseUnit(LengthUnit::Metre);
+  EXPECT_EQ(view.cells[GivenCell(3, 0)], "1");
+  EXPECT_EQ(logic.LastCalculation()->unit, LengthUnit::Millimetre);
+}
+
 }  // namespace
 }  // namespace velmira

@@ -109,6 +109,8 @@ void FormLogic::Calculate() {
   const LengthUnit unit = RowUnit(m_chosenUnit, given);
   std::array<SolutionGiven, 2> exact;
   std::array<double, 2> values{};
+  bool converted = false;
+  int typedIn = -1;  // the first given typed in the row's unit
   for (int i = 0; i < 2; ++i) {
     const Quantity quantity = CellQuantity(cells[i]);
     SolutionGiven& g = exact[i];
@@ -116,18 +118,23 @@ void FormLogic::Calculate() {
     if (g.typed.length != LengthUnit::None && unit != LengthUnit::None) {
       g.exact.tenPower =
           g.typed.power * (MetreExponent(g.typed.length) - MetreExponent(unit));
-      const std::string_view letter = TextsOf(quantity).letter;
-      const std::string rowUnit = UnitSuffix(Quantity::R, unit);
       if (g.exact.tenPower != 0 || g.typed.symbol != nullptr) {
-        const std::string statement = GivenStatement(quantity, g, unit, m_format);
-        AddNote(given[i].note, Fill(kNoteConverted, {letter, statement, rowUnit}));
-      } else if (!read[i].second) {
-        AddNote(given[i].note, Fill(kNoteRowUnit, {letter, rowUnit}));
+        AddNote(given[i].note, Fill(kNoteConverted, {TextsOf(quantity).letter,
+                                                     GivenStatement(quantity, g, unit, m_format),
+                                                     UnitSuffix(Quantity::R, unit)}));
+        converted = true;
+      } else if (!read[i].second && typedIn < 0) {
+        typedIn = i;
       }
     }
     const Outcome<double> value = ValueOf(g.exact);
     if (!value) return fail(cells[i], value.fault());
     values[i] = value.value();
+  }
+  // The row's unit is said once, with a conversion where there is one.
+  if (!converted && typedIn >= 0) {
+    AddNote(given[typedIn].note, Fill(kNoteRowUnit, {TextsOf(CellQuantity(cells[typedIn])).letter,
+                                                     UnitSuffix(Quantity::R, unit)}));
   }
   const double first = values[0];
   const double second = values[1];

@@ -10,7 +10,9 @@
 #include "calc/readable_number.h"
 #include "tests/support/row_name.h"
 #include "ui/form/solution/exact_form.h"
+#include "ui/form/form_logic.h"
 #include "ui/form/solution/spoken_form.h"
+#include "tests/support/memory_view.h"
 
 namespace velmira {
 namespace {
@@ -401,6 +403,90 @@ TEST_P(ApproximateNumbers, HaveThreeDecimalsAndPowersOfTenOutsideTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ApproximateNumbers, testing::ValuesIn(kApproximate),
                          test::ByTag());
+
+}  // namespace
+}  // namespace velmira
+
+namespace velmira {
+namespace {
+
+// Givens typed as the book writes them, through the form's own reading and
+// its conversion to the row's unit, then solved.
+struct BookCase {
+  const char* tag;
+  VariantIndex variant;
+  const char* first;
+  const char* second;
+  LengthUnit chosen;
+  std::string given;                // the "Дадено:" line
+  std::vector<std::string> answer;  // after "Отговор:", each line's beginning
+  std::string step;                 // a line of "Решение:", whole; "" for none
+};
+
+class BookGivens : public testing::TestWithParam<BookCase> {};
+
+TEST_P(BookGivens, AreStatedAsTypedAndWorkedExactly) {
+  if (!kExactForms) GTEST_SKIP() << "built without the exact answers";
+  const BookCase& c = GetParam();
+  MemoryView view;
+  FormLogic logic(view, kBulgarian);
+  logic.OnLoad();
+  logic.OnOptionClick(c.variant);
+  logic.ChooseUnit(c.chosen);
+  view.Type(GivenCell(c.variant, 0), c.first);
+  view.Type(GivenCell(c.variant, 1), c.second);
+  logic.OnCommandClick(0);
+  ASSERT_TRUE(logic.LastCalculation().has_value());
+  const Calculation& last = *logic.LastCalculation();
+  const auto lines =
+      SchoolSolutionLines(last.variant, last.givens, last.unit, kBulgarian, SolveInRationals).lines;
+  EXPECT_EQ(PlainText(lines.at(1)), c.given);
+  const auto answer = Section(lines, "Отговор:");
+  ASSERT_EQ(answer.size(), c.answer.size());
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    // Whole up to its end or to the next blank: "V = 175π", not "V = 175π²".
+    EXPECT_TRUE(answer[i].starts_with(c.answer[i]) &&
+                (answer[i].size() == c.answer[i].size() || answer[i][c.answer[i].size()] == ' '))
+        << answer[i] << " / " << c.answer[i];
+  }
+  if (!c.step.empty()) {
+    const auto solution = Section(lines, "Решение:");
+    EXPECT_NE(std::find(solution.begin(), solution.end(), c.step), solution.end())
+        << testing::PrintToString(solution);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, BookGivens,
+    testing::Values(
+        BookCase{"multiple of pi", 3, "7", "70π", LengthUnit::None, "Дадено: H = 7, S = 70π",
+                 {"R = 5", "V = 175π ≈ 549,779"}, "R = 70π : (2π · 7) = 5"},
+        BookCase{"multiple of pi with a dot", 3, "7", "70 · π", LengthUnit::None,
+                 "Дадено: H = 7, S = 70π", {"R = 5", "V = 175π"}, ""},
+        BookCase{"fraction", 0, "1/2", "4", LengthUnit::None, "Дадено: R = 1/2, H = 4",
+                 {"S = 4π", "V = π"}, ""},
+        BookCase{"vulgar fraction", 0, "½", "4", LengthUnit::None, "Дадено: R = ½, H = 4",
+                 {"S = 4π", "V = π"}, ""},
+        BookCase{"pi over a whole", 0, "2", "π/4", LengthUnit::None, "Дадено: R = 2, H = π/4",
+                 {"S = π²", "V = π²"}, ""},
+        BookCase{"units of the first given", 0, "3 dm", "20 cm", LengthUnit::None,
+                 "Дадено: R = 3 дм, H = 20 см = 2 дм", {"S = 12π дм²", "V = 18π дм³"}, ""},
+        BookCase{"units chosen", 0, "3 dm", "20 cm", LengthUnit::Centimetre,
+                 "Дадено: R = 3 дм = 30 см, H = 20 см", {"S = 1 200π см²", "V = 18 000π см³"}, ""},
+        BookCase{"a given without a unit in the row's", 0, "3", "20 cm", LengthUnit::None,
+                 "Дадено: R = 3 см, H = 20 см", {"S = 120π см²", "V = 180π см³"}, ""},
+        BookCase{"an area to a smaller unit", 3, "7 cm", "70π dm²", LengthUnit::None,
+                 "Дадено: H = 7 см, S = 70π дм² = 7 000π см²", {"R = 500 см", "V = 1 750 000π см³"},
+                 ""},
+        BookCase{"litres", 1, "1 dm", "2 л", LengthUnit::None,
+                 "Дадено: R = 1 дм, V = 2 л = 2 дм³", {"H = 2/π дм", "S = 4 дм²"}, ""},
+        BookCase{"millilitres to decimetres", 1, "1 dm", "500 ml", LengthUnit::None,
+                 "Дадено: R = 1 дм, V = 500 мл = 0,5 дм³", {"H = 0,5/π дм", "S = 1 дм²"}, ""},
+        BookCase{"a fraction to a larger unit", 0, "1/2 cm", "4 dm", LengthUnit::Decimetre,
+                 "Дадено: R = 1/2 см = 1/20 дм, H = 4 дм", {"S = 0,4π дм²", "V = 0,01π дм³"}, ""},
+        BookCase{"a wrong unit set aside", 0, "3 cm²", "5 cm", LengthUnit::None,
+                 "Дадено: R = 3 см, H = 5 см", {"S = 30π см²", "V = 45π см³"}, ""}),
+    test::ByTag());
 
 }  // namespace
 }  // namespace velmira
