@@ -23,6 +23,13 @@ const std::vector<QString> kTyped = {
     QStringLiteral("1234,5678"), QStringLiteral("4,000"),  QStringLiteral("\u22122,5\u00A0"),
     QStringLiteral("2,5 см"),    QStringLiteral("абв"),
 };
+// The book's own forms: a multiple of π, a fraction, a vulgar fraction, with units.
+const std::vector<QString> kBookTyped = {
+    QStringLiteral("70π"),      QStringLiteral("25π/2"),    QStringLiteral("π/4"),
+    QStringLiteral("2,5 · π"),  QStringLiteral("1/2"),      QStringLiteral("2,5/3"),
+    QStringLiteral("½"),        QStringLiteral("1½ cm"),    QStringLiteral("70π cm²"),
+    QStringLiteral("5 кв. см"),
+};
 const NumberFormat kBulgarian{",", "", {}, true, NegativePattern::LeadingMinus};
 
 void BM_ReadTypedGiven(benchmark::State& state) {
@@ -35,6 +42,17 @@ void BM_ReadTypedGiven(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTyped.size()));
 }
 BENCHMARK(BM_ReadTypedGiven);
+
+void BM_ReadBookGiven(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const QString& text : kBookTyped) {
+      const std::string plain = PlainTypedText(text).toStdString();
+      benchmark::DoNotOptimize(ReadGiven(plain, Quantity::S, kBulgarian));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kBookTyped.size()));
+}
+BENCHMARK(BM_ReadBookGiven);
 
 void BM_ReadNumberAlone(benchmark::State& state) {
   std::vector<std::string> texts;
@@ -56,6 +74,10 @@ int main(int argc, char** argv) {
   if (m.count("BM_ReadTypedGiven") != 0) {
     std::printf("%-44s %6.1f ns  (target < 1000 ns)\n", "made plain and read as meant",
                 each(m.at("BM_ReadTypedGiven")));
+  }
+  if (m.count("BM_ReadBookGiven") != 0) {
+    std::printf("%-44s %6.1f ns  (target < 1000 ns)\n", "with π, a fraction or a unit",
+                m.at("BM_ReadBookGiven") / static_cast<double>(velmira::kBookTyped.size()));
   }
   if (m.count("BM_ReadNumberAlone") != 0) {
     std::printf("%-44s %6.1f ns\n", "ReadNumber alone", each(m.at("BM_ReadNumberAlone")));

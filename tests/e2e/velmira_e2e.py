@@ -607,8 +607,8 @@ def scenario_regional_reading(s, form):
     form.press(CALCULATE)
     form.wait_texts("cells after typing H with a unit",
                     form.row(0, ["2,750", "2,500", "43,197", "59,396"]))
-    s.wait_until("a note that the unit was set aside",
-                 lambda: "мерната единица „см“" in form.description(1), 10)
+    s.wait_until("a note that says the row's unit",
+                 lambda: "мерната единица на реда е см" in form.description(1), 10)
 
 
 PI = 3.14159265358979  # the program's literals for π and 2π

@@ -206,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "число, например 2.5.")},
         NoteCase{"pasted with a minus sign and a no-break space", QStringLiteral("\u2212\u00A02.5"),
                  QStringLiteral("-2.5"),
-                 QStringLiteral("R е отрицателно, а радиусът трябва да е положително число.")}),
+                 QStringLiteral("R е отрицателно, а радиусът трябва да е положително число.")},
+        NoteCase{"a multiple of pi", QStringLiteral("2 · π"), QStringLiteral("6.28318530717958"),
+                 QStringLiteral("R: прочетено е 2π ≈ 6.283.")},
+        NoteCase{"a vulgar fraction", QStringLiteral("½"), QStringLiteral("0.5"),
+                 QStringLiteral("R: прочетено е ½ = 0.5.")}),
     test::ByTag());
 
 TEST_F(NoticeTest, NoteGoesWithItsCause) {

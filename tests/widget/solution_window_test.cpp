@@ -315,10 +315,19 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   PressF1();
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 см, V = 30 см³")))
       << Shown().toStdString();
-  // A unit typed after a given is taken.
+  // A unit typed after a given is brought to the chosen one.
   CalculateVariant2("2 мм", "30");
+  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("см"));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм = 0,2 см, V = 30 см³")))
+      << Shown().toStdString();
+  // Without a choice, the row is in the first unit typed, and the grid too;
+  // V was taken in centimetres.
+  unit->setCurrentIndex(0);
+  emit unit->activated(0);
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("мм"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 мм³")));
+  EXPECT_TRUE(
+      ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 см³ = 30 000 мм³")))
+      << Shown().toStdString();
 }
 
 TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
