@@ -25,9 +25,9 @@ const std::vector<QString> kTyped = {
 };
 // The book's own forms: a multiple of π, a fraction, a vulgar fraction, with units.
 const std::vector<QString> kBookTyped = {
-    QStringLiteral("70π"),      QStringLiteral("25π/2"),    QStringLiteral("π/4"),
-    QStringLiteral("2,5 · π"),  QStringLiteral("1/2"),      QStringLiteral("2,5/3"),
-    QStringLiteral("½"),        QStringLiteral("1½ cm"),    QStringLiteral("70π cm²"),
+    QStringLiteral("70π"),      QStringLiteral("25π/2"), QStringLiteral("π/4"),
+    QStringLiteral("2,5 · π"),  QStringLiteral("1/2"),   QStringLiteral("2,5/3"),
+    QStringLiteral("½"),        QStringLiteral("1½ cm"), QStringLiteral("70π cm²"),
     QStringLiteral("5 кв. см"),
 };
 const NumberFormat kBulgarian{",", "", {}, true, NegativePattern::LeadingMinus};

@@ -325,8 +325,7 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   unit->setCurrentIndex(0);
   emit unit->activated(0);
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("мм"));
-  EXPECT_TRUE(
-      ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 см³ = 30 000 мм³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 см³ = 30 000 мм³")))
       << Shown().toStdString();
 }
 

@@ -87,7 +87,7 @@ void FormLogic::Calculate() {
   m_attempt.reset();
 
   const std::array<std::pair<GivenReading, bool>, 2> read = {ReadCell(cells[0]),
-                                                              ReadCell(cells[1])};
+                                                             ReadCell(cells[1])};
   std::array<GivenReading, 2> given = {read[0].first, read[1].first};
   const auto note = [&] {
     for (int i = 0; i < 2; ++i) {
@@ -116,8 +116,7 @@ void FormLogic::Calculate() {
     SolutionGiven& g = exact[i];
     g = {given[i].exact, given[i].written, given[i].unit};
     if (g.typed.length != LengthUnit::None && unit != LengthUnit::None) {
-      g.exact.tenPower =
-          g.typed.power * (MetreExponent(g.typed.length) - MetreExponent(unit));
+      g.exact.tenPower = g.typed.power * (MetreExponent(g.typed.length) - MetreExponent(unit));
       if (g.exact.tenPower != 0 || g.typed.symbol != nullptr) {
         AddNote(given[i].note, Fill(kNoteConverted, {TextsOf(quantity).letter,
                                                      GivenStatement(quantity, g, unit, m_format),

@@ -227,8 +227,9 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
     if (!reading.value) return reading;
     const double value = reading.value.value();
     const bool whole = RoundedToThreeDecimals(value) == value;
-    reading.note = Fill(kNoteBookNumber, {letter, reading.written, whole ? kEquals : kAbout,
-                                          whole ? Shown(value, format) : FormatResult(value, format)});
+    reading.note =
+        Fill(kNoteBookNumber, {letter, reading.written, whole ? kEquals : kAbout,
+                               whole ? Shown(value, format) : FormatResult(value, format)});
   } else {
     const std::size_t end = ReadNumberEnd(number);
     if (end == 0) {

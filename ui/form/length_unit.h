@@ -66,9 +66,8 @@ struct PowerSpelling {
   std::string_view after;   // behind it
 };
 inline constexpr PowerSpelling kPowerSpellings[] = {
-    {2, "", kSquared}, {2, "", "2"}, {2, "кв. ", ""}, {2, "кв.", ""},
-    {3, "", kCubed},   {3, "", "3"}, {3, "куб. ", ""}, {3, "куб.", ""},
-    {1, "", ""},
+    {2, "", kSquared}, {2, "", "2"},     {2, "кв. ", ""}, {2, "кв.", ""}, {3, "", kCubed},
+    {3, "", "3"},      {3, "куб. ", ""}, {3, "куб.", ""}, {1, "", ""},
 };
 
 // The litres, in Cyrillic and in Latin; the millilitre first, as it ends in

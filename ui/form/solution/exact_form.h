@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A variant worked in rational arithmetic, from the givens exactly as the user
-// typed them (a decimal, a fraction, a multiple of π, in the row's unit): once with π kept as a symbol, for the exact answers a teacher
-// expects (30π, 10/π, √(1,5/π), 3√5), and once with π = 3,14, as textbook
-// data is made for. A build without GMP has neither.
+// typed them (a decimal, a fraction, a multiple of π, in the row's unit): once with π kept as a
+// symbol, for the exact answers a teacher expects (30π, 10/π, √(1,5/π), 3√5), and once with π =
+// 3,14, as textbook data is made for. A build without GMP has neither.
 
 #include <array>
 #include <cstddef>
