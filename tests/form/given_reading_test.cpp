@@ -22,6 +22,7 @@ const NumberFormat kBulgarian = Format(",", "", {});
 const NumberFormat kGerman = Format(",", ".", {3});
 const NumberFormat kAmerican = Format(".", ",", {3});
 const NumberFormat kFrench = Format(",", "\u202F", {3});
+const NumberFormat kParentheses = {".", ",", {3}, true, NegativePattern::Parentheses};
 
 struct GivenCase {
   const char* tag;
@@ -91,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "2.5."},
         GivenCase{"FrenchTypedGroups", &kFrench, "1 234,500", V, 1234.5, kNone, ""},
         GivenCase{"FrenchNoBreakSpaceGroups", &kFrench, "1\u00A0234,5", V, 1234.5, kNone, ""},
+        GivenCase{"ParenthesesAsTheGridWritesThem", &kParentheses, "(1,234.500)", H, -1234.5, kNone,
+                  "H е отрицателно, а височината трябва да е положително число."},
+        GivenCase{"ParenthesesWithAUnit", &kParentheses, "(2.5) см", R, -2.5,
+                  LengthUnit::Centimetre, "*„см“ е оставена"},
         GivenCase{"Empty", &kBulgarian, "", R, 0.0, kNone,
                   "R е празно и се чете като 0. Въведете число, например 2,5 или 2.5."},
         GivenCase{"NoNumber", &kBulgarian, "абв", V, 0.0, kNone,

@@ -91,7 +91,10 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
   reading.unit = unit.unit;
   const std::string_view number = unit.number;
   const std::size_t end = ReadNumberEnd(number);
-  if (end == 0) {
+  // "(2.5)" begins with no number of the grammar, yet is one of a format
+  // that writes negatives in parentheses.
+  const std::optional<Outcome<double>> regional = ReadRegionalNumber(number, format);
+  if (end == 0 && !regional) {
     // Not even a unit is set aside from what holds no number.
     reading.unit = LengthUnit::None;
     reading.note = Fill(kNoteNoNumber, {letter, text}) + " " + typeANumber();
@@ -99,7 +102,6 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
   }
 
   reading.value = ReadNumber(number);
-  const std::optional<Outcome<double>> regional = ReadRegionalNumber(number, format);
   if (end < number.size()) {
     if (regional) {
       reading.value = *regional;
