@@ -178,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndCase{"WholeNumber", "2.5", 3}, EndCase{"AtAComma", "2,5", 1},
                     EndCase{"BlanksWithin", "1 2,5", 3}, EndCase{"BlanksAfter", "12  см", 2},
                     EndCase{"SignAndBlank", " - 3", 4}, EndCase{"Exponent", "1e5", 3},
-                    EndCase{"ExponentWithoutDigits", "1e", 1}, EndCase{"NoNumber", "абв", 0},
+                    EndCase{"ExponentWithoutDigits", "1e", 1},
+                    EndCase{"BarePeriodAfterDigits", "5.", 2},
+                    EndCase{"BarePeriodAfterDigitsScanned", "5 .", 3},
+                    EndCase{"NoIntegerDigitsScanned", ". 5", 3}, EndCase{"NoNumber", "абв", 0},
                     EndCase{"SignAlone", "-", 0}, EndCase{"Empty", "", 0}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.tag); });
 
