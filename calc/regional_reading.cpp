@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,52 +14,102 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
 
-// The window hands every kind of space over as a blank, so a format that
-// groups with a no-break, narrow or thin space is typed with blanks.
+// The Arabic decimal and thousands signs: they mean one thing only, so they
+// are read so under every format whose own signs are not made of them.
+constexpr std::string_view kArabicDecimal = "\u066B";
+constexpr std::string_view kArabicGroup = "\u066C";
+
+// The spaces that people put between groups of digits; the window hands
+// every kind over as a blank, a paste from elsewhere may keep them.
+constexpr std::string_view kGroupSpaces[] = {" ", "\u00A0", "\u202F"};
+
 bool IsSpaceSeparator(std::string_view separator) {
   return separator == " " || separator == "\u00A0" || separator == "\u2007" ||
          separator == "\u2009" || separator == "\u202F";
 }
 
+bool HoldsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [text](std::string_view part) { return text.find(part) != text.npos; });
+}
+
+// What a format's numbers may be written with: its own signs, the Arabic
+// ones, and spaces between groups where the format groups with a space or
+// has no group sign at all (Bulgarian writes thousands apart so, though its
+// locale names no sign).
+struct Signs {
+  std::vector<std::string_view> decimals;
+  std::vector<std::string_view> groups;
+  std::vector<int> groupSizes;
+};
+
+Signs SignsOf(const NumberFormat& format) {
+  Signs signs;
+  const std::string_view decimal = format.decimalSeparator;
+  const std::string_view group = format.groupSeparator;
+  if (!decimal.empty()) signs.decimals.push_back(decimal);
+  if (!group.empty()) signs.groups.push_back(group);
+  signs.groupSizes = format.groupSizes;
+  if (group.empty() || IsSpaceSeparator(group)) {
+    if (group.empty()) signs.groupSizes = {3};
+    for (const std::string_view space : kGroupSpaces) {
+      if (space != group && !HoldsAny(decimal, {space})) signs.groups.push_back(space);
+    }
+  }
+  if (!HoldsAny(decimal, {kArabicDecimal, kArabicGroup}) &&
+      !HoldsAny(group, {kArabicDecimal, kArabicGroup})) {
+    signs.decimals.push_back(kArabicDecimal);
+    signs.groups.push_back(kArabicGroup);
+  }
+  return signs;
+}
+
+struct Found {
+  std::size_t at = std::string_view::npos;
+  std::size_t width = 0;
+};
+
+// The first (or, with `last`, the last) place where any of `signs` stands.
+Found Find(std::string_view text, const std::vector<std::string_view>& signs, bool last) {
+  Found found;
+  for (const std::string_view sign : signs) {
+    const std::size_t at = last ? text.rfind(sign) : text.find(sign);
+    if (at == text.npos) continue;
+    const bool better = found.at == text.npos || (last ? at > found.at : at < found.at) ||
+                        (at == found.at && sign.size() > found.width);
+    if (better) found = {at, sign.size()};
+  }
+  return found;
+}
+
 // The size of the group `index` places left of the decimal separator, or 0
 // where grouping has ended there.
-int GroupSize(const NumberFormat& format, std::size_t index) {
-  if (format.groupSizes.empty()) return 0;
-  const int size = format.groupSizes[std::min(index, format.groupSizes.size() - 1)];
+int GroupSize(const std::vector<int>& sizes, std::size_t index) {
+  if (sizes.empty()) return 0;
+  const int size = sizes[std::min(index, sizes.size() - 1)];
   return size <= 0 || size >= CHAR_MAX ? 0 : size;
 }
 
 // The integer digits of `integer` without their separators, where every
-// separator stands where the format puts one; nothing otherwise.
-std::optional<std::string> UngroupedDigits(std::string_view integer, const NumberFormat& format) {
+// separator stands where the group sizes put one; nothing otherwise.
+std::optional<std::string> UngroupedDigits(std::string_view integer, const Signs& signs) {
   if (AllDigits(integer)) return std::string(integer);
-  const std::string_view own = format.groupSeparator;
-  if (own.empty()) return std::nullopt;
-  const bool blank = IsSpaceSeparator(own);
+  if (signs.groups.empty()) return std::nullopt;
 
   // The groups between separators, from the right.
   std::vector<std::string_view> groups;
   std::string_view rest = integer;
-  while (true) {
-    std::size_t at = rest.rfind(own);
-    std::size_t width = own.size();
-    if (blank) {
-      const std::size_t space = rest.rfind(' ');
-      if (space != std::string_view::npos && (at == std::string_view::npos || space > at)) {
-        at = space;
-        width = 1;
-      }
-    }
-    if (at == std::string_view::npos) break;
-    groups.push_back(rest.substr(at + width));
-    rest = rest.substr(0, at);
+  for (Found found = Find(rest, signs.groups, true); found.at != rest.npos;
+       found = Find(rest, signs.groups, true)) {
+    groups.push_back(rest.substr(found.at + found.width));
+    rest = rest.substr(0, found.at);
   }
   groups.push_back(rest);  // the leftmost
 
   std::string digits;
   for (std::size_t index = 0; index < groups.size(); ++index) {
     const std::string_view group = groups[index];
-    const int size = GroupSize(format, index);
+    const int size = GroupSize(signs.groupSizes, index);
     const bool leftmost = index + 1 == groups.size();
     if (group.empty() || !AllDigits(group)) return std::nullopt;
     if (!leftmost && static_cast<int>(group.size()) != size) return std::nullopt;
@@ -83,16 +134,15 @@ std::optional<Outcome<double>> ReadRegionalNumber(std::string_view text,
     text.remove_prefix(1);
   }
 
+  const Signs signs = SignsOf(format);
   std::string_view integer = text;
   std::string_view fraction;
-  const std::string_view separator = format.decimalSeparator;
-  if (const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
-      at != std::string_view::npos) {
-    integer = text.substr(0, at);
-    fraction = text.substr(at + separator.size());
+  if (const Found decimal = Find(text, signs.decimals, false); decimal.at != text.npos) {
+    integer = text.substr(0, decimal.at);
+    fraction = text.substr(decimal.at + decimal.width);
     if (!AllDigits(fraction)) return std::nullopt;
   }
-  const std::optional<std::string> digits = UngroupedDigits(integer, format);
+  const std::optional<std::string> digits = UngroupedDigits(integer, signs);
   if (!digits || (digits->empty() && fraction.empty())) return std::nullopt;
 
   // The same number in the reading grammar, converted by ReadNumber itself.

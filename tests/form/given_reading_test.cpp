@@ -23,6 +23,7 @@ const NumberFormat kBulgarian = Format(",", "", {});
 const NumberFormat kGerman = Format(",", ".", {3});
 const NumberFormat kAmerican = Format(".", ",", {3});
 const NumberFormat kFrench = Format(",", "\u202F", {3});
+const NumberFormat kParentheses = {".", ",", {3}, true, NegativePattern::Parentheses};
 
 struct GivenCase {
   const char* tag;
@@ -74,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"BulgarianPeriod", &kBulgarian, "2.5", R, 2.5, kNone, ""},
         GivenCase{"BulgarianResultPasted", &kBulgarian, "4,997", H, 4.997, kNone, ""},
         GivenCase{"BulgarianInteger", &kBulgarian, "4", H, 4.0, kNone, ""},
+        GivenCase{"BulgarianBlankGroups", &kBulgarian, "1 234,5", R, 1234.5, kNone, ""},
+        GivenCase{"BulgarianNoBreakSpaceGroups", &kBulgarian, "1\u00A0234,5", H, 1234.5, kNone, ""},
+        GivenCase{"BulgarianNarrowSpaceGroups", &kBulgarian, "1\u202F234\u202F567", S, 1234567.0,
+                  kNone, ""},
+        GivenCase{"BulgarianBlankGroupsWithAUnit", &kBulgarian, "1 234,5 см", R, 1234.5,
+                  LengthUnit::Centimetre, ""},
+        GivenCase{"BulgarianBlankOutOfGroups", &kBulgarian, "12 34,5", R, 1234.0, kNone,
+                  "*„,5“ не е част от числото"},
+        GivenCase{"ArabicDecimalSign", &kBulgarian, "3\u066B5", R, 3.5, kNone, ""},
+        GivenCase{"ArabicSignsBulgarian", &kBulgarian, "1\u066C234\u066B5", V, 1234.5, kNone, ""},
+        GivenCase{"ArabicSignsAmerican", &kAmerican, "1\u066C234\u066B5", V, 1234.5, kNone, ""},
+        GivenCase{"ArabicSignsGerman", &kGerman, "1\u066C234\u066B5", V, 1234.5, kNone, ""},
+        GivenCase{"ArabicSignsFrench", &kFrench, "1\u066C234\u066B5", V, 1234.5, kNone, ""},
+        GivenCase{"ArabicDecimalWithAUnit", &kAmerican, "2\u066B5 см", H, 2.5,
+                  LengthUnit::Centimetre, ""},
         GivenCase{"GermanGrouped", &kGerman, "1.234,5", R, 1234.5, kNone, ""},
         GivenCase{"GermanPeriodStandsAsTyped", &kGerman, "1.234", H, 1.234, kNone,
                   "H: „1.234“ се чете като 1,234, защото точката е десетичен разделител. "
@@ -83,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "R: прочетено е 2, а „,5“ не е част от числото. Въведете число, например "
                   "2.5."},
         GivenCase{"FrenchTypedGroups", &kFrench, "1 234,500", V, 1234.5, kNone, ""},
+        GivenCase{"FrenchNoBreakSpaceGroups", &kFrench, "1\u00A0234,5", V, 1234.5, kNone, ""},
+        GivenCase{"ParenthesesAsTheGridWritesThem", &kParentheses, "(1,234.500)", H, -1234.5, kNone,
+                  "H е отрицателно, а височината трябва да е положително число."},
+        GivenCase{"ParenthesesWithAUnit", &kParentheses, "(2.5) см", R, -2.5,
+                  LengthUnit::Centimetre,
+                  "R е отрицателно, а радиусът трябва да е положително число."},
         GivenCase{"Empty", &kBulgarian, "", R, 0.0, kNone,
                   "R е празно и се чете като 0. Въведете число, например 2,5 или 2.5."},
         GivenCase{"NoNumber", &kBulgarian, "абв", V, 0.0, kNone,

@@ -232,7 +232,10 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
                                whole ? Shown(value, format) : FormatResult(value, format)});
   } else {
     const std::size_t end = ReadNumberEnd(number);
-    if (end == 0) {
+    // "(2.5)" begins with no number of the grammar, yet is one of a format
+    // that writes negatives in parentheses.
+    const std::optional<Outcome<double>> regional = ReadRegionalNumber(number, format);
+    if (end == 0 && !regional) {
       // Not even a unit is set aside from what holds no number.
       reading.unit = {};
       reading.note = Fill(kNoteNoNumber, {letter, text}) + " " + typeANumber();
@@ -240,7 +243,6 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
     }
 
     reading.value = ReadNumber(number);
-    const std::optional<Outcome<double>> regional = ReadRegionalNumber(number, format);
     if (end < number.size()) {
       if (regional) {
         reading.value = *regional;

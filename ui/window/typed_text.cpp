@@ -8,7 +8,11 @@ namespace {
 
 constexpr char32_t kMinusSign = U'\u2212';
 
-bool IsSignOrBlank(QChar c) { return c == u'+' || c == u'-' || c == u' '; }
+// The full-width period and comma are the period and comma a pasted number
+// means; the regional reading tells which of them is the decimal sign.
+bool IsSignBlankOrSeparator(QChar c) {
+  return c == u'+' || c == u'-' || c == u' ' || c == u'.' || c == u',';
+}
 
 }  // namespace
 
@@ -36,7 +40,8 @@ QString PlainTypedText(const QString& text) {
     } else {
       const QString single = QString::fromUcs4(&c, 1);
       const QString compatible = single.normalized(QString::NormalizationForm_KC);
-      out.append(compatible.size() == 1 && IsSignOrBlank(compatible.front()) ? compatible : single);
+      out.append(compatible.size() == 1 && IsSignBlankOrSeparator(compatible.front()) ? compatible
+                                                                                      : single);
     }
   }
   return out.trimmed();

@@ -11,9 +11,10 @@ namespace velmira {
 // Drops invisible format characters (right-to-left marks, zero-width spaces,
 // soft hyphens); makes every space a blank, the minus sign and the dashes a
 // hyphen-minus, digits of every script ASCII digits, and each character whose
-// compatibility form is a sign or a space (full-width "＋") that character;
-// then trims the blanks at both ends. Other compatibility forms stay as they
-// are: a superscript "²" is not a 2.
+// compatibility form is a sign, a space, a period or a comma (full-width "＋",
+// "，") that character; then trims the blanks at both ends. Other
+// compatibility forms stay as they are: a superscript "²" is not a 2. The
+// Arabic decimal and thousands signs stay too: the reading knows them.
 QString PlainTypedText(const QString& text);
 
 }  // namespace velmira
