@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velmira::NumberFormat bulgarian{",", "", {}, true, velmira::NegativePattern::LeadingMinus};
   const velmira::GivenReading reading =
       velmira::ReadGiven(plain.toStdString(), velmira::Quantity::R, bulgarian);
-  if (!reading.value && reading.value.fault() != velmira::CalculationFault::Overflow) {
+  // The faults a reading has: a number beyond the doubles, a fraction over zero.
+  if (!reading.value && reading.value.fault() != velmira::CalculationFault::Overflow &&
+      reading.value.fault() != velmira::CalculationFault::DivisionByZero) {
     Mismatch("fault", typed, plain);
   }
   return 0;

@@ -62,7 +62,7 @@ void ExpectReadBack(const char* what, std::string_view shown, double expected,
   if (!back.value || back.value.value() != expected) {
     Mismatch(what, format, quantity, input, shown, back);
   }
-  if (back.unit != velmira::LengthUnit::None) Mismatch(what, format, quantity, input, shown, back);
+  if (back.unit != velmira::TypedUnit{}) Mismatch(what, format, quantity, input, shown, back);
   const std::string negativeNote =
       expected < 0 ? velmira::ReadGiven("-1", quantity, format.format).note : std::string();
   if (back.note != negativeNote) Mismatch(what, format, quantity, input, shown, back);
@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const NamedFormat& format : kFormats) {
     const velmira::GivenReading reading = velmira::ReadGiven(text, quantity, format.format);
-    // Overflow is the one fault a reading has, and it says nothing more.
+    // A reading's faults (a number beyond the doubles, a fraction over
+    // zero) say nothing more.
     if (!reading.value) continue;
     const double value = reading.value.value();
     if (!std::isfinite(value)) Mismatch("not finite", format, quantity, text, {}, reading);
