@@ -14,7 +14,7 @@ mkdir -p "$out/findings"
 
 pids=()
 names=()
-for name in read_number format_result solve_cylinder read_given plain_typed_text; do
+for name in read_number format_result solve_cylinder read_given read_relation plain_typed_text; do
   [ -x "$out/${name}_fuzzer" ] || die 1 "$out/${name}_fuzzer is not built"
   mkdir -p "$out/corpus/$name"
   "$out/${name}_fuzzer" "$out/corpus/$name" "$seeds/$name" \

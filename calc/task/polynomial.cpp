@@ -112,8 +112,8 @@ double Horner(const std::vector<double>& c, double x) {
 // orders of magnitude, until no double lies between the two ends.
 double Bisect(const std::vector<double>& c, double lo, double hi, int loSign) {
   for (int step = 0; step < 4200; ++step) {
-    const double mid = (lo > 0.0 && hi > 4.0 * lo) ? std::sqrt(lo) * std::sqrt(hi)
-                                                     : lo + (hi - lo) / 2.0;
+    const double mid =
+        (lo > 0.0 && hi > 4.0 * lo) ? std::sqrt(lo) * std::sqrt(hi) : lo + (hi - lo) / 2.0;
     if (!(mid > lo && mid < hi)) break;
     const double value = Horner(c, mid);
     if (value == 0.0) return mid;

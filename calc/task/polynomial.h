@@ -56,8 +56,8 @@ enum class RootMethod {
 struct PositiveRoots {
   bool identicallyZero = false;  // every x is a root
   RootMethod method = RootMethod::None;
-  std::vector<double> roots;     // ascending, each once
-  Polynomial equation;           // the cleaned polynomial that was solved
+  std::vector<double> roots;  // ascending, each once
+  Polynomial equation;        // the cleaned polynomial that was solved
 };
 
 // The positive roots of `p`. The search is plain arithmetic, bisection

@@ -229,18 +229,16 @@ RelationReading ReadRelation(std::string_view text, const NumberFormat& format) 
   Combination sum;
   const bool ratio = equals == 3 && t[0].kind == Kind::Letter && t[1].kind == Kind::Ratio &&
                      t[2].kind == Kind::Letter;
-  const auto fault =
-      ratio ? ReadRatio(t, equals, sum)
-            : [&]() -> std::optional<RelationFault> {
-                if (const auto left = ReadSide(t, 0, equals, 1.0, sum)) return left;
-                return ReadSide(t, equals + 1, t.size(), -1.0, sum);
-              }();
+  const auto fault = ratio ? ReadRatio(t, equals, sum) : [&]() -> std::optional<RelationFault> {
+    if (const auto left = ReadSide(t, 0, equals, 1.0, sum)) return left;
+    return ReadSide(t, equals + 1, t.size(), -1.0, sum);
+  }();
   if (fault) return Refused(*fault);
 
   if (sum.order.empty()) return Refused(RelationFault::NoQuantity);
   if (sum.order.size() == 1) {
     return Refused(sum.factors[IndexOf(sum.order[0])] == 0.0 ? RelationFault::QuantityDropsOut
-                                                              : RelationFault::OneQuantity);
+                                                             : RelationFault::OneQuantity);
   }
   if (sum.order.size() > 2) return Refused(RelationFault::TooManyQuantities);
   const double a = sum.factors[IndexOf(sum.order[0])];

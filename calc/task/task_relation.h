@@ -31,21 +31,21 @@ inline constexpr TaskRelation kSquareDevelopment{TaskQuantity::H, 1.0, TaskQuant
 
 // Why a text is no relation the reader takes.
 enum class RelationFault {
-  Empty,                 // nothing typed
-  NoEquals,              // no "=" in it
-  SeveralEquals,         // more than one "="
-  UnknownCharacter,      // a character that is no letter, number or sign of a relation
-  BadNumber,             // a number it cannot read in the regional format
-  NumberTooLarge,        // a number beyond the double range
-  MissingTerm,           // a side or an operand is empty: "H = ", "H = R +"
-  BadTerm,               // a term it cannot read: "H = R2", "H = 2 3"
-  ProductOfQuantities,   // two letters multiplied: "Q = RH"
-  DivisionByZero,        // "H = R : 0"
-  NoQuantity,            // numbers only: "2 = 3"
-  OneQuantity,           // only one quantity: that is a value, for its field
-  TooManyQuantities,     // three or more quantities
-  QuantityDropsOut,      // a quantity's factor is zero: "H + R = R + 5", "H = 0R"
-  BadRatio,              // a ratio not of the form X : Y = m : n
+  Empty,                // nothing typed
+  NoEquals,             // no "=" in it
+  SeveralEquals,        // more than one "="
+  UnknownCharacter,     // a character that is no letter, number or sign of a relation
+  BadNumber,            // a number it cannot read in the regional format
+  NumberTooLarge,       // a number beyond the double range
+  MissingTerm,          // a side or an operand is empty: "H = ", "H = R +"
+  BadTerm,              // a term it cannot read: "H = R2", "H = 2 3"
+  ProductOfQuantities,  // two letters multiplied: "Q = RH"
+  DivisionByZero,       // "H = R : 0"
+  NoQuantity,           // numbers only: "2 = 3"
+  OneQuantity,          // only one quantity: that is a value, for its field
+  TooManyQuantities,    // three or more quantities
+  QuantityDropsOut,     // a quantity's factor is zero: "H + R = R + 5", "H = 0R"
+  BadRatio,             // a ratio not of the form X : Y = m : n
   kCount,
 };
 

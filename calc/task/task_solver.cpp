@@ -128,9 +128,7 @@ Polynomial AtRadius(const InRH& e, double r) {
 }
 
 // The equation with H = h: a polynomial in R.
-Polynomial AtHeight(const InRH& e, double h) {
-  return e.h[0] + h * e.h[1] + (h * h) * e.h[2];
-}
+Polynomial AtHeight(const InRH& e, double h) { return e.h[0] + h * e.h[1] + (h * h) * e.h[2]; }
 
 // An equation free of R: its polynomial in H.
 Polynomial InHeight(const InRH& e) {
@@ -253,11 +251,6 @@ class Solver {
     std::sort(found.begin(), found.end(), [&](const TaskValues& a, const TaskValues& b) {
       return R(a) < R(b) || (R(a) == R(b) && H(a) < H(b));
     });
-    // A double root met from both sides, or twice through both facts.
-    const auto same = [&](const TaskValues& a, const TaskValues& b) {
-      return std::fabs(R(a) - R(b)) <= 1e-9 * R(b) && std::fabs(H(a) - H(b)) <= 1e-9 * H(b);
-    };
-    found.erase(std::unique(found.begin(), found.end(), same), found.end());
 
     if (m_dependent) {
       m_outcome.kind = TaskOutcomeKind::Dependent;

@@ -62,8 +62,8 @@ TEST(Polynomial, CancellationWithinRoundingIsZero) {
   EXPECT_NE(p.coefficients[0], 0.0);
   EXPECT_TRUE(FindPositiveRoots(p).identicallyZero);
   // A true difference is kept.
-  EXPECT_FALSE(FindPositiveRoots(Polynomial::Constant(0.3001) - Polynomial::Constant(0.3))
-                   .identicallyZero);
+  EXPECT_FALSE(
+      FindPositiveRoots(Polynomial::Constant(0.3001) - Polynomial::Constant(0.3)).identicallyZero);
 }
 
 TEST(Polynomial, SearchGivesTheSameBitsEachTime) {
@@ -71,8 +71,9 @@ TEST(Polynomial, SearchGivesTheSameBitsEachTime) {
   EXPECT_EQ(FindPositiveRoots(p).roots, FindPositiveRoots(p).roots);
   // The search ends on neighbouring doubles: the root is exact within the
   // rounding of the polynomial's value near it.
-  const double root = FindPositiveRoots(p).roots.front();
-  EXPECT_NEAR(root, 2.6533119314590374, 1e-14);
+  const std::vector<double> roots = FindPositiveRoots(p).roots;
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_NEAR(roots[0], 2.6533119314590374, 1e-14);
 }
 
 }  // namespace

@@ -63,21 +63,26 @@ const PairCase kPairs[] = {
     {"radius and volume", TQ::R, TQ::V, Shape::One, 0, 0, 3, -1, Reason::GivenNotPositive},
     {"radius and section", TQ::R, TQ::Q, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"radius and diagonal", TQ::R, TQ::D, Shape::One, 0, 0, 3, 5, Reason::NoPositiveRoot},
-    {"diameter and circumference", TQ::d, TQ::C, Shape::Dependent, 0, 0, 2, 2, Reason::Inconsistent},
+    {"diameter and circumference", TQ::d, TQ::C, Shape::Dependent, 0, 0, 2, 2,
+     Reason::Inconsistent},
     {"diameter and base", TQ::d, TQ::B, Shape::Dependent, 0, 0, 2, 1, Reason::Inconsistent},
     {"diameter and height", TQ::d, TQ::H, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
-    {"diameter and lateral surface", TQ::d, TQ::S, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
+    {"diameter and lateral surface", TQ::d, TQ::S, Shape::One, 0, 0, 0, 5,
+     Reason::GivenNotPositive},
     {"diameter and full surface", TQ::d, TQ::S1, Shape::One, 0, 0, 6, 10, Reason::NoPositiveRoot},
     {"diameter and volume", TQ::d, TQ::V, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"diameter and section", TQ::d, TQ::Q, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"diameter and diagonal", TQ::d, TQ::D, Shape::One, 0, 0, 6, 5, Reason::NoPositiveRoot},
     {"circumference and base", TQ::C, TQ::B, Shape::Dependent, 0, 0, 1, 1, Reason::Inconsistent},
     {"circumference and height", TQ::C, TQ::H, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
-    {"circumference and lateral surface", TQ::C, TQ::S, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
-    {"circumference and full surface", TQ::C, TQ::S1, Shape::One, 0, 0, 18.85, 10, Reason::NoPositiveRoot},
+    {"circumference and lateral surface", TQ::C, TQ::S, Shape::One, 0, 0, 0, 5,
+     Reason::GivenNotPositive},
+    {"circumference and full surface", TQ::C, TQ::S1, Shape::One, 0, 0, 18.85, 10,
+     Reason::NoPositiveRoot},
     {"circumference and volume", TQ::C, TQ::V, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"circumference and section", TQ::C, TQ::Q, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
-    {"circumference and diagonal", TQ::C, TQ::D, Shape::One, 0, 0, 18.85, 5, Reason::NoPositiveRoot},
+    {"circumference and diagonal", TQ::C, TQ::D, Shape::One, 0, 0, 18.85, 5,
+     Reason::NoPositiveRoot},
     {"base and height", TQ::B, TQ::H, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"base and lateral surface", TQ::B, TQ::S, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"base and full surface", TQ::B, TQ::S1, Shape::One, 0, 0, 28.27, 10, Reason::NoPositiveRoot},
@@ -89,16 +94,22 @@ const PairCase kPairs[] = {
     {"height and volume", TQ::H, TQ::V, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"height and section", TQ::H, TQ::Q, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     {"height and diagonal", TQ::H, TQ::D, Shape::One, 0, 0, 5, 4, Reason::NoPositiveRoot},
-    {"lateral surface and full surface", TQ::S, TQ::S1, Shape::One, 0, 0, 10, 5, Reason::NoPositiveRoot},
+    {"lateral surface and full surface", TQ::S, TQ::S1, Shape::One, 0, 0, 10, 5,
+     Reason::NoPositiveRoot},
     {"lateral surface and volume", TQ::S, TQ::V, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
     // S = π·Q for every cylinder.
-    {"lateral surface and section", TQ::S, TQ::Q, Shape::Dependent, 0, 0, 10, 10, Reason::Inconsistent},
-    {"lateral surface and diagonal", TQ::S, TQ::D, Shape::UpToTwo, 3, 6, 100, 1, Reason::NoPositiveRoot},
-    {"full surface and volume", TQ::S1, TQ::V, Shape::UpToTwo, 2, 4, 1, 100, Reason::NoPositiveRoot},
+    {"lateral surface and section", TQ::S, TQ::Q, Shape::Dependent, 0, 0, 10, 10,
+     Reason::Inconsistent},
+    {"lateral surface and diagonal", TQ::S, TQ::D, Shape::UpToTwo, 3, 6, 100, 1,
+     Reason::NoPositiveRoot},
+    {"full surface and volume", TQ::S1, TQ::V, Shape::UpToTwo, 2, 4, 1, 100,
+     Reason::NoPositiveRoot},
     {"full surface and section", TQ::S1, TQ::Q, Shape::One, 0, 0, 10, 10, Reason::NoPositiveRoot},
-    {"full surface and diagonal", TQ::S1, TQ::D, Shape::UpToTwo, 1, kSqrt5 - 1, 100, 1, Reason::NoPositiveRoot},
+    {"full surface and diagonal", TQ::S1, TQ::D, Shape::UpToTwo, 1, kSqrt5 - 1, 100, 1,
+     Reason::NoPositiveRoot},
     {"volume and section", TQ::V, TQ::Q, Shape::One, 0, 0, 0, 5, Reason::GivenNotPositive},
-    {"volume and diagonal", TQ::V, TQ::D, Shape::UpToTwo, 1, kSqrt2, 1000, 1, Reason::NoPositiveRoot},
+    {"volume and diagonal", TQ::V, TQ::D, Shape::UpToTwo, 1, kSqrt2, 1000, 1,
+     Reason::NoPositiveRoot},
     // A square axial section, D² = 2Q, is where the two meet.
     {"section and diagonal", TQ::Q, TQ::D, Shape::UpToTwo, 3, 6, 50, 5, Reason::NoPositiveRoot},
 };
@@ -144,14 +155,25 @@ TEST_P(AllPairs, SolveBackToTheCylinderTheyCameFrom) {
   }
 }
 
-TEST_P(AllPairs, GiveTwoCylindersWhereTheyCan) {
+INSTANTIATE_TEST_SUITE_P(Pairs, AllPairs, testing::ValuesIn(kPairs), test::ByTag());
+
+std::vector<PairCase> PairsOfShape(Shape shape) {
+  std::vector<PairCase> rows;
+  for (const PairCase& c : kPairs) {
+    if (c.shape == shape) rows.push_back(c);
+  }
+  return rows;
+}
+
+class PairsWithTwo : public testing::TestWithParam<PairCase> {};
+
+TEST_P(PairsWithTwo, GiveTwoCylindersOrOneWhereTheyMeet) {
   const PairCase& c = GetParam();
-  if (c.shape != Shape::UpToTwo) GTEST_SKIP() << "one cylinder at most";
   const TaskValues v = TaskValuesOf(3, 5);
   const TaskOutcome two = SolvePair(c, Get(v, c.x), Get(v, c.y));
   ASSERT_EQ(two.cylinders.size(), 2u);
-  EXPECT_FALSE(SameCylinder(two.cylinders[0], Get(two.cylinders[1], TQ::R),
-                            Get(two.cylinders[1], TQ::H)));
+  EXPECT_FALSE(
+      SameCylinder(two.cylinders[0], Get(two.cylinders[1], TQ::R), Get(two.cylinders[1], TQ::H)));
 
   // Where the two solutions meet there is one.
   const TaskValues meet = TaskValuesOf(c.meetR, c.meetH);
@@ -162,7 +184,12 @@ TEST_P(AllPairs, GiveTwoCylindersWhereTheyCan) {
   EXPECT_TRUE(Near(Get(one.cylinders[0], TQ::H), c.meetH, 1e-6));
 }
 
-TEST_P(AllPairs, FitNoCylinderWhereNoneHasThem) {
+INSTANTIATE_TEST_SUITE_P(Pairs, PairsWithTwo, testing::ValuesIn(PairsOfShape(Shape::UpToTwo)),
+                         test::ByTag());
+
+class PairsNone : public testing::TestWithParam<PairCase> {};
+
+TEST_P(PairsNone, FitNoCylinderWhereNoneHasThem) {
   const PairCase& c = GetParam();
   const TaskOutcome none = SolvePair(c, c.noneX, c.noneY);
   EXPECT_EQ(none.kind, TaskOutcomeKind::NoCylinder);
@@ -173,7 +200,7 @@ TEST_P(AllPairs, FitNoCylinderWhereNoneHasThem) {
   EXPECT_EQ(SolvePair(c, 5, 0).reason, Reason::GivenNotPositive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, AllPairs, testing::ValuesIn(kPairs), test::ByTag());
+INSTANTIATE_TEST_SUITE_P(Pairs, PairsNone, testing::ValuesIn(kPairs), test::ByTag());
 
 TEST(SolveTask, ReturnsAllTenQuantitiesOfTheCylinder) {
   const TaskOutcome outcome = SolveTask(TaskFacts{}.Given(TQ::R, 3).Given(TQ::H, 4));
@@ -199,9 +226,9 @@ TEST(SolveTask, MainSolversBitsForTheLateralSurfaceAndVolume) {
 TEST(SolveTask, TakesExactlyTwoFacts) {
   EXPECT_EQ(SolveTask({}).kind, TaskOutcomeKind::NotTwoFacts);
   EXPECT_EQ(SolveTask(TaskFacts{}.Given(TQ::R, 3)).kind, TaskOutcomeKind::NotTwoFacts);
-  EXPECT_EQ(SolveTask(TaskFacts{}.Given(TQ::R, 3).Given(TQ::H, 4).Related(kSquareAxialSection))
-                .kind,
-            TaskOutcomeKind::NotTwoFacts);
+  EXPECT_EQ(
+      SolveTask(TaskFacts{}.Given(TQ::R, 3).Given(TQ::H, 4).Related(kSquareAxialSection)).kind,
+      TaskOutcomeKind::NotTwoFacts);
 }
 
 TEST(SolveTask, RefusesNumbersBeyondItsRange) {
@@ -225,8 +252,7 @@ const TaskRelation kPlusSix{TQ::H, 1, TQ::R, 1, 6};
 
 const MethodCase kMethods[] = {
     {"d with H", TaskFacts{}.Given(TQ::d, 10).Given(TQ::H, 3), RootMethod::Linear, TaskUnknown::H},
-    {"C with S", TaskFacts{}.Given(TQ::C, 10).Given(TQ::S, 30), RootMethod::Linear,
-     TaskUnknown::R},
+    {"C with S", TaskFacts{}.Given(TQ::C, 10).Given(TQ::S, 30), RootMethod::Linear, TaskUnknown::R},
     {"S1 with R", TaskFacts{}.Given(TQ::S1, 100).Given(TQ::R, 2), RootMethod::Linear,
      TaskUnknown::R},
     {"S1 with H", TaskFacts{}.Given(TQ::S1, 100).Given(TQ::H, 2), RootMethod::Quadratic,
@@ -304,50 +330,104 @@ const TaskRelation kFourBases{TQ::S, 1, TQ::B, 4, 0};  // H = 2R once more
 const TaskRelation kVolumeIsLateral{TQ::V, 1, TQ::S, 1, 0};
 const TaskRelation kDPlusH{TQ::d, 1, TQ::H, -1, 14};  // d + H = 14
 const TaskRelation kRatio{TQ::R, 4, TQ::H, 3, 0};     // R : H = 3 : 4
+const TaskRelation kDiagonalTwoHPlusOne{TQ::D, 1, TQ::H, 2, 1};
+const TaskRelation kDiagonalTwoHMinusOne{TQ::D, 1, TQ::H, 2, -1};
 
 const RelationCase kRelations[] = {
-    {"square section and volume", TaskFacts{}.Given(TQ::V, 54 * PiLiteral).Related(kTwiceR),
-     TaskOutcomeKind::Cylinders, {{3, 6}}},
-    {"square section and its area", TaskFacts{}.Given(TQ::Q, 36).Related(kTwiceR),
-     TaskOutcomeKind::Cylinders, {{3, 6}}},
+    {"square section and volume",
+     TaskFacts{}.Given(TQ::V, 54 * PiLiteral).Related(kTwiceR),
+     TaskOutcomeKind::Cylinders,
+     {{3, 6}}},
+    {"square section and its area",
+     TaskFacts{}.Given(TQ::Q, 36).Related(kTwiceR),
+     TaskOutcomeKind::Cylinders,
+     {{3, 6}}},
     {"square section and its diagonal",
-     TaskFacts{}.Given(TQ::D, 6 * std::sqrt(2.0)).Related(kTwiceR), TaskOutcomeKind::Cylinders,
+     TaskFacts{}.Given(TQ::D, 6 * std::sqrt(2.0)).Related(kTwiceR),
+     TaskOutcomeKind::Cylinders,
      {{3, 6}}},
     {"square development and lateral surface",
-     TaskFacts{}.Given(TQ::S, 100).Related(kSquareDevelopment), TaskOutcomeKind::Cylinders,
+     TaskFacts{}.Given(TQ::S, 100).Related(kSquareDevelopment),
+     TaskOutcomeKind::Cylinders,
      {{5 / PiLiteral, 10}}},
-    {"R minus one and lateral surface", TaskFacts{}.Given(TQ::S, 12 * PiLiteral).Related(kMinusOne),
-     TaskOutcomeKind::Cylinders, {{3, 2}}},
-    {"R minus ten with R 5", TaskFacts{}.Given(TQ::R, 5).Related(kMinusTen),
-     TaskOutcomeKind::NoCylinder, {}, Reason::NoPositiveRoot},
-    {"three bases and radius", TaskFacts{}.Given(TQ::R, 4).Related(kThreeBases),
-     TaskOutcomeKind::Cylinders, {{4, 6}}},
-    {"S is pi Q says nothing new", TaskFacts{}.Given(TQ::S, 10).Related(kPiQ),
-     TaskOutcomeKind::Dependent, {}},
-    {"d is 2R says nothing", TaskFacts{}.Given(TQ::H, 5).Related(kDiameter),
-     TaskOutcomeKind::Dependent, {}},
-    {"d is 2R plus 1 fits none", TaskFacts{}.Given(TQ::H, 5).Related(kDiameterPlusOne),
-     TaskOutcomeKind::NoCylinder, {}, Reason::Inconsistent},
-    {"relation fixing R with H", TaskFacts{}.Given(TQ::H, 5).Related(kDiameterPlusThree),
-     TaskOutcomeKind::Cylinders, {{3, 5}}},
-    {"relation fixing R with the same R", TaskFacts{}.Given(TQ::R, 3).Related(kDiameterPlusThree),
-     TaskOutcomeKind::Dependent, {}},
-    {"relation fixing R with another R", TaskFacts{}.Given(TQ::R, 4).Related(kDiameterPlusThree),
-     TaskOutcomeKind::NoCylinder, {}, Reason::Inconsistent},
-    {"diagonal twice the height", TaskFacts{}.Given(TQ::R, 3).Related(kDiagonalTwiceH),
-     TaskOutcomeKind::Cylinders, {{3, std::sqrt(12.0)}}},
-    {"diagonal height plus one", TaskFacts{}.Given(TQ::R, 3).Related(kDiagonalHPlusOne),
-     TaskOutcomeKind::Cylinders, {{3, 17.5}}},
-    {"two relations", TaskFacts{}.Related(kTwiceR).Related(kHPlusThree),
-     TaskOutcomeKind::Cylinders, {{3, 6}}},
-    {"two relations saying the same", TaskFacts{}.Related(kTwiceR).Related(kFourBases),
-     TaskOutcomeKind::Dependent, {}},
-    {"volume numerically the lateral surface", TaskFacts{}.Given(TQ::H, 5).Related(kVolumeIsLateral),
-     TaskOutcomeKind::Cylinders, {{2, 5}}},
-    {"d plus H and the diagonal give two", TaskFacts{}.Given(TQ::D, 10).Related(kDPlusH),
-     TaskOutcomeKind::Cylinders, {{3, 8}, {4, 6}}},
-    {"ratio and diagonal", TaskFacts{}.Given(TQ::D, 10).Related(kRatio),
-     TaskOutcomeKind::Cylinders, {{30 / std::sqrt(52.0), 40 / std::sqrt(52.0)}}},
+    {"R minus one and lateral surface",
+     TaskFacts{}.Given(TQ::S, 12 * PiLiteral).Related(kMinusOne),
+     TaskOutcomeKind::Cylinders,
+     {{3, 2}}},
+    {"R minus ten with R 5",
+     TaskFacts{}.Given(TQ::R, 5).Related(kMinusTen),
+     TaskOutcomeKind::NoCylinder,
+     {},
+     Reason::NoPositiveRoot},
+    {"three bases and radius",
+     TaskFacts{}.Given(TQ::R, 4).Related(kThreeBases),
+     TaskOutcomeKind::Cylinders,
+     {{4, 6}}},
+    {"S is pi Q says nothing new",
+     TaskFacts{}.Given(TQ::S, 10).Related(kPiQ),
+     TaskOutcomeKind::Dependent,
+     {}},
+    {"d is 2R says nothing",
+     TaskFacts{}.Given(TQ::H, 5).Related(kDiameter),
+     TaskOutcomeKind::Dependent,
+     {}},
+    {"d is 2R plus 1 fits none",
+     TaskFacts{}.Given(TQ::H, 5).Related(kDiameterPlusOne),
+     TaskOutcomeKind::NoCylinder,
+     {},
+     Reason::Inconsistent},
+    {"relation fixing R with H",
+     TaskFacts{}.Given(TQ::H, 5).Related(kDiameterPlusThree),
+     TaskOutcomeKind::Cylinders,
+     {{3, 5}}},
+    {"relation fixing R with the same R",
+     TaskFacts{}.Given(TQ::R, 3).Related(kDiameterPlusThree),
+     TaskOutcomeKind::Dependent,
+     {}},
+    {"relation fixing R with another R",
+     TaskFacts{}.Given(TQ::R, 4).Related(kDiameterPlusThree),
+     TaskOutcomeKind::NoCylinder,
+     {},
+     Reason::Inconsistent},
+    {"diagonal twice the height",
+     TaskFacts{}.Given(TQ::R, 3).Related(kDiagonalTwiceH),
+     TaskOutcomeKind::Cylinders,
+     {{3, std::sqrt(12.0)}}},
+    {"diagonal height plus one",
+     TaskFacts{}.Given(TQ::R, 3).Related(kDiagonalHPlusOne),
+     TaskOutcomeKind::Cylinders,
+     {{3, 17.5}}},
+    {"two relations",
+     TaskFacts{}.Related(kTwiceR).Related(kHPlusThree),
+     TaskOutcomeKind::Cylinders,
+     {{3, 6}}},
+    {"two relations saying the same",
+     TaskFacts{}.Related(kTwiceR).Related(kFourBases),
+     TaskOutcomeKind::Dependent,
+     {}},
+    {"volume numerically the lateral surface",
+     TaskFacts{}.Given(TQ::H, 5).Related(kVolumeIsLateral),
+     TaskOutcomeKind::Cylinders,
+     {{2, 5}}},
+    {"d plus H and the diagonal give two",
+     TaskFacts{}.Given(TQ::D, 10).Related(kDPlusH),
+     TaskOutcomeKind::Cylinders,
+     {{3, 8}, {4, 6}}},
+    // D² = (2H + 1)² is quadratic in H with a linear term: 4R² = 3H² + 4H + 1.
+    {"volume and diagonal 2H plus 1",
+     TaskFacts{}.Given(TQ::V, 10.5 * PiLiteral).Related(kDiagonalTwoHPlusOne),
+     TaskOutcomeKind::Cylinders,
+     {{std::sqrt(5.25), 2}}},
+    // The same relation first: 2H² − 4H + 1 = 0 has two positive roots, but at
+    // H = 1 − √½ the diagonal 2H − 1 would be negative.
+    {"diagonal 2H minus 1 and square section",
+     TaskFacts{}.Related(kDiagonalTwoHMinusOne).Related(kTwiceR),
+     TaskOutcomeKind::Cylinders,
+     {{(1 + std::sqrt(0.5)) / 2, 1 + std::sqrt(0.5)}}},
+    {"ratio and diagonal",
+     TaskFacts{}.Given(TQ::D, 10).Related(kRatio),
+     TaskOutcomeKind::Cylinders,
+     {{30 / std::sqrt(52.0), 40 / std::sqrt(52.0)}}},
 };
 
 class WithRelations : public testing::TestWithParam<RelationCase> {};

@@ -38,6 +38,8 @@ inline constexpr auto kTaskQuantities = std::to_array<TaskQuantityTexts>({
 });
 static_assert(kTaskQuantities.size() == kTaskQuantityCount);
 
-constexpr const TaskQuantityTexts& TextsOf(TaskQuantity q) { return kTaskQuantities.at(IndexOf(q)); }
+constexpr const TaskQuantityTexts& TextsOf(TaskQuantity q) {
+  return kTaskQuantities.at(IndexOf(q));
+}
 
 }  // namespace velmira
