@@ -24,6 +24,8 @@ class MemoryView : public FormView {
  public:
   std::string GetCellText(int cell) const override { return cells[cell]; }
   void SetCellText(int cell, std::string_view text) override { cells[cell].assign(text); }
+  // Every given is typed anew before each calculation.
+  CellEdits GetCellEdits(int) const override { return {true, false}; }
   void SetCellLocked(int, bool) override {}
   void SelectOption(int) override {}
   void ReportFault(CalculationFault) override {}

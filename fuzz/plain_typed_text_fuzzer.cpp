@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string plainDigits;
   for (const uint code : plain.toUcs4()) {
     const QChar::Category category = QChar::category(code);
-    if (category == QChar::Other_Format) Mismatch("format character", typed, plain);
+    // The direction controls alone stay, for the reading to refuse.
+    const bool direction = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    if (category == QChar::Other_Format && !direction) Mismatch("format character", typed, plain);
     if (category == QChar::Number_DecimalDigit) {
       if (code > u'9') Mismatch("digit left unmade", typed, plain);
       plainDigits.push_back(static_cast<char>(code));

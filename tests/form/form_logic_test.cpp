@@ -317,6 +317,90 @@ TEST_F(FormLogicTest, RetypedGivenIsReadAsTyped) {
             (std::vector<std::string>{"10,000.500", "2.000", "125,669.989", "628,381,364.142"}));
 }
 
+TEST_F(FormLogicTest, RetypingTheShownTextReadsItAsTyped) {
+  view.Type(0, "1.23456");
+  view.Type(1, "1");
+  Calculate();
+  ASSERT_EQ(Row(0), (std::vector<std::string>{"1.235", "1.000", "7.757", "4.788"}));
+  // The same text as the program wrote, but typed: the value it shows.
+  view.Type(0, "1.235");
+  Calculate();
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"1.235", "1.000", "7.760", "4.792"}));
+  ASSERT_TRUE(logic.LastCalculation());
+  EXPECT_EQ(logic.LastCalculation()->first, 1.235);
+}
+
+// What a calculation says of its cells besides the givens' readings: a text
+// the cell cut, and a written value whose digits go past those a double
+// holds.
+struct CellNoteCase {
+  const char* tag;
+  int variant;
+  std::string first;
+  std::string second;
+  std::size_t maxLength;  // of the view's cells
+  std::vector<MemoryView::Note> notes;
+};
+
+const std::string kCut =
+    ": поставеният текст е по-дълъг, отколкото клетката побира, и краят му е отрязан.";
+const std::string kNotSignificant =
+    ": цифрите след седемнадесетата не са значещи: програмата пази до 17 значещи цифри от "
+    "всяко число.";
+
+const CellNoteCase kCellNoteCases[] = {
+    {"cut paste", 0, "2.5000000001", "1", 5, {{0, "R" + kCut}}},
+    {"cut paste with its reading",
+     0,
+     "2.5",
+     "1 2 3 4 5",
+     5,
+     {{1, "H" + kCut +
+              " H: интервалите в числото не разделят хилядите и са пропуснати; прочетено е 123."}}},
+    {"nothing cut", 0, "2.5", "1", 3, {}},
+    // H = 1 ÷ (2π · 1e-200) has 200 digits before the decimal point.
+    {"result past seventeen digits", 4, "1e-200", "1", 32767, {{17, "H" + kNotSignificant}}},
+    {"given and results past seventeen digits",
+     0,
+     "1e20",
+     "1",
+     32767,
+     {{0, "R" + kNotSignificant}, {2, "S" + kNotSignificant}, {3, "V" + kNotSignificant}}},
+    // "12,345,678,901,234.000" and "9,696,273,622,190.000": seventeen and
+    // sixteen digits.
+    {"seventeen digits", 0, "0.5", "12345678901234", 32767, {}},
+    // H and S have eighteen, V seventeen.
+    {"eighteen digits",
+     0,
+     "0.5",
+     "123456789012345",
+     32767,
+     {{1, "H" + kNotSignificant}, {2, "S" + kNotSignificant}}},
+};
+
+using FormLogicCellNote = FormLogicTable<CellNoteCase>;
+
+TEST_P(FormLogicCellNote, TellsWhatTheCellsTextsHide) {
+  const CellNoteCase& c = GetParam();
+  view.maxLength = c.maxLength;
+  logic.OnOptionClick(c.variant);
+  view.Type(test::GivenCellOf(c.variant, 0), c.first);
+  view.Type(test::GivenCellOf(c.variant, 1), c.second);
+  Calculate();
+  EXPECT_EQ(view.notes, c.notes);
+  // The program's own texts are no cut paste, and say the same again.
+  view.notes.clear();
+  Calculate();
+  std::vector<MemoryView::Note> again;
+  for (const MemoryView::Note& note : c.notes) {
+    if (note.text.find(kCut) == std::string::npos) again.push_back(note);
+  }
+  EXPECT_EQ(view.notes, again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormLogicCellNote, testing::ValuesIn(kCellNoteCases),
+                         test::ByTag());
+
 // Once a cell is emptied, the program forgets what it wrote there: the same
 // display text typed anew is read as typed, the value it shows, no longer as
 // the unrounded value behind it.

@@ -25,6 +25,10 @@ const NumberFormat kAmerican = Format(".", ",", {3});
 const NumberFormat kFrench = Format(",", "\u202F", {3});
 const NumberFormat kParentheses = {".", ",", {3}, true, NegativePattern::Parentheses};
 
+// "0." or "0," with 9,998 zeros and a 1: far below the smallest double.
+const std::string kLongFraction = "0." + std::string(9998, '0') + "1";
+const std::string kLongCommaFraction = "0," + std::string(9998, '0') + "1";
+
 struct GivenCase {
   const char* tag;
   const NumberFormat* format;
@@ -197,7 +201,49 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"TwoFractionBars", &kBulgarian, "1/2/3", R, 1.0, kNone, "*„/2/3“ не е част", 0,
                   ""},
         GivenCase{"NothingOverTheBar", &kBulgarian, "1/", R, 1.0, kNone, "*„/“ не е част", 0, ""},
-        GivenCase{"PiOverPi", &kBulgarian, "π/π", R, 0.0, kNone, "*„π/π“ не е число", 0, ""}),
+        GivenCase{"PiOverPi", &kBulgarian, "π/π", R, 0.0, kNone, "*„π/π“ не е число", 0, ""},
+        // Shown as "2.5" and "150", read otherwise: not read at all.
+        GivenCase{"OverrideShowsTheDigitsReversed", &kBulgarian, "\u202E5.2", R, 0.0, kNone,
+                  "R: текстът съдържа знаци, които обръщат посоката на писане, и се вижда "
+                  "различно от това, което би се прочело, затова се чете като 0. Въведете "
+                  "число, например 2,5 или 2.5."},
+        GivenCase{"OverrideInsideTheNumber", &kAmerican, "1\u202E0\u202C5", H, 0.0, kNone,
+                  "*се вижда различно"},
+        GivenCase{"EmbeddingLeftToRight", &kBulgarian, "\u202A2,5", R, 0.0, kNone,
+                  "*се вижда различно"},
+        GivenCase{"IsolateFirstStrong", &kBulgarian, "2,5\u2068", R, 0.0, kNone,
+                  "*се вижда различно"},
+        GivenCase{"IsolateLeftToRight", &kBulgarian, "\u20662,5", R, 0.0, kNone,
+                  "*се вижда различно"},
+        GivenCase{"IsolatePop", &kBulgarian, "2,5\u2069", R, 0.0, kNone, "*се вижда различно"},
+        // Each blank is a space by now, whatever the user typed or pasted.
+        GivenCase{"BlankBetweenDigits", &kBulgarian, "2 5", R, 25.0, kNone,
+                  "R: интервалите в числото не разделят хилядите и са пропуснати; прочетено е "
+                  "25."},
+        GivenCase{"BlanksBetweenEachDigit", &kAmerican, "1 2 3", H, 123.0, kNone,
+                  "H: интервалите в числото не разделят хилядите и са пропуснати; прочетено е "
+                  "123."},
+        GivenCase{"BlanksOutOfTheGroups", &kFrench, "12 34", V, 1234.0, kNone,
+                  "*не разделят хилядите и са пропуснати; прочетено е 1\u202F234."},
+        GivenCase{"BlankAfterTheSign", &kBulgarian, "- 2.5", R, -2.5, kNone,
+                  "R е отрицателно, а радиусът трябва да е положително число."},
+        GivenCase{"BlankBeforeTheUnit", &kBulgarian, "2 5 см", R, 25.0, LengthUnit::Centimetre,
+                  "R: интервалите в числото не разделят хилядите и са пропуснати; прочетено е "
+                  "25."},
+        GivenCase{"UnderflowToZero", &kBulgarian, "1e-400", R, 0.0, kNone,
+                  "R: числото е по-близо до нула от най-малкото число, с което програмата "
+                  "смята, и се чете като 0."},
+        GivenCase{"NegativeUnderflowToZero", &kBulgarian, "-1e-400", V, -0.0, kNone,
+                  "V: числото е по-близо до нула от най-малкото число, с което програмата "
+                  "смята, и се чете като 0."},
+        GivenCase{"ZeroWithAnExponentIsZero", &kBulgarian, "0e-400", R, 0.0, kNone, ""},
+        GivenCase{"LongFractionUnderflows", &kAmerican, kLongFraction.c_str(), S, 0.0, kNone,
+                  "*се чете като 0."},
+        GivenCase{"LongRegionalFractionUnderflows", &kBulgarian, kLongCommaFraction.c_str(), S, 0.0,
+                  kNone, "*се чете като 0."},
+        GivenCase{"ZeroThenTextIsNoUnderflow", &kAmerican, "0 x 1", R, 0.0, kNone,
+                  "R: прочетено е 0, а „ x 1“ не е част от числото. Въведете число, например "
+                  "2.5."}),
     [](const testing::TestParamInfo<GivenCase>& info) { return std::string(info.param.tag); });
 
 TEST(ReadGiven, BeyondTheDoubleRangeIsAFaultWithoutANote) {

@@ -177,7 +177,9 @@ TEST_F(MainFormSoak, EveryUserActionKeepsTheGridAsTheModelSays) {
         edited += QString::fromStdString(text);
       }
       edited.truncate(form.text2(cell)->maxLength());
-      model.Edit(cell, edited.toStdString());
+      const std::string before = model.cells[cell];
+      const bool changed = edited.toStdString() != before || (selectionGoes && !before.empty());
+      model.Edit(cell, edited.toStdString(), changed);
     } else if (kind < 18) {
       // The calculate button, or Enter in a cell, which calculates only
       // where the user could type.

@@ -26,11 +26,10 @@
 namespace velmira::soak {
 
 // What the grid must look like. A calculation writes the row from the
-// solver's values. The form logic sees texts, not edits: a given whose text
-// is what the program last wrote into that cell counts as the value behind
-// it, even where the user has typed that same text anew; any other text is
-// read as typed (ReadGiven, tested on its own). `plain` is what the view
-// makes of a cell's text before the form logic reads it.
+// solver's values. A given that the user has not changed since the program
+// wrote it counts as the value behind it; once changed, even back to the same
+// text, it is read as typed (ReadGiven, tested on its own). `plain` is what
+// the view makes of a cell's text before the form logic reads it.
 using PlainText = std::string (*)(const std::string&);
 inline std::string AsTyped(const std::string& text) { return text; }
 
@@ -60,9 +59,11 @@ struct GridModel {
     }
   }
   // An edit that leaves `text` in the cell; false if the cell refuses edits.
-  bool Edit(int cell, const std::string& text) {
+  // `changed` is false for keys that changed nothing on the way.
+  bool Edit(int cell, const std::string& text, bool changed = true) {
     if (!Editable(cell)) return false;
     cells[cell] = text;
+    if (changed) written[cell].reset();
     return true;
   }
   void Clear() {

@@ -350,6 +350,24 @@ TEST_F(MainFormTest, WideResultsShowTheirLeadingDigitsAndAllOfItInTheTooltip) {
   EXPECT_EQ(form.text2(2)->toolTip(), QStringLiteral("S = 2π·R·H"));
 }
 
+TEST_F(MainFormTest, RetypingTheShownValueReadsItAsTyped) {
+  TypeInto(0, QStringLiteral("1.23456"));
+  TypeInto(1, QStringLiteral("1"));
+  Calculate();
+  ASSERT_EQ(Row(0), (QStringList{"1.235", "1.000", "7.757", "4.788"}));
+  TypeInto(0, {});
+  QTest::keyClick(form.text2(0), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.text2(0), QStringLiteral("1.235"));
+  ASSERT_EQ(form.text2(0)->text(), QStringLiteral("1.235"));
+  Calculate();
+  EXPECT_EQ(Row(0), (QStringList{"1.235", "1.000", "7.760", "4.792"}));
+  // A key that changes nothing is no edit: the value behind the text stays.
+  TypeInto(0, {});
+  QTest::keyClick(form.text2(0), Qt::Key_Home);
+  Calculate();
+  EXPECT_EQ(Row(0), (QStringList{"1.235", "1.000", "7.760", "4.792"}));
+}
+
 // Tab visits the controls by their tab indexes; of the option group only the
 // selected button takes part, and disabled cells are skipped.
 struct TabOrderCase {

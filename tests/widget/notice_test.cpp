@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +31,11 @@ namespace {
 using test::PrintTo;
 
 const QString kTypingHint = QStringLiteral("Въведете число, например 2.5.");
+const QString kDirectionNote = QStringLiteral(
+    "R: текстът съдържа знаци, които обръщат посоката на писане, и се вижда различно от това, "
+    "което би се прочело, затова се чете като 0. Въведете число, например 2.5.");
+const QString kBlanksNote = QStringLiteral(
+    "R: интервалите в числото не разделят хилядите и са пропуснати; прочетено е 25.");
 
 NumberFormat Comma() { return {",", ".", {3}, true, NegativePattern::LeadingMinus}; }
 
@@ -170,8 +176,9 @@ TEST_F(NoticeTest, KeypadDecimalKeyIsRefusedByALockedCell) {
 struct NoteCase {
   const char* tag;
   QString first;
-  QString asRead;  // the number the first given reads as
-  QString note;    // empty: none
+  QString asRead;       // the number the first given reads as
+  QString note;         // empty: none
+  bool pasted = false;  // by the clipboard, not typed
 };
 
 using NoticeNote = NoticeTable<NoteCase>;
@@ -182,7 +189,14 @@ TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) 
   Calculate();
   const QStringList expected = Row(0);
   form.notice()->hide();
-  Givens(0, c.first, QStringLiteral("4"));
+  if (c.pasted) {
+    Select(0);
+    QGuiApplication::clipboard()->setText(c.first);
+    QTest::keyClick(form.text2(0), Qt::Key_V, Qt::ControlModifier);
+    Type(1, QStringLiteral("4"));
+  } else {
+    Givens(0, c.first, QStringLiteral("4"));
+  }
   Calculate();
   EXPECT_EQ(Row(0), expected);
   EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
@@ -210,8 +224,82 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"a multiple of pi", QStringLiteral("2 · π"), QStringLiteral("6.28318530717958"),
                  QStringLiteral("R: прочетено е 2π ≈ 6.283.")},
         NoteCase{"a vulgar fraction", QStringLiteral("½"), QStringLiteral("0.5"),
-                 QStringLiteral("R: прочетено е ½ = 0.5.")}),
+                 QStringLiteral("R: прочетено е ½ = 0.5.")},
+        // Shown as "2.5" and as "150": not read.
+        NoteCase{"pasted right to left override", QStringLiteral("\u202E5.2"), QStringLiteral("0"),
+                 kDirectionNote, true},
+        NoteCase{"typed override inside the number", QStringLiteral("1\u202E0\u202C5"),
+                 QStringLiteral("0"), kDirectionNote},
+        NoteCase{"right to left mark dropped", QStringLiteral("\u200F2.5"), QStringLiteral("2.5"),
+                 QString(), true},
+        NoteCase{"typed blank between digits", QStringLiteral("2 5"), QStringLiteral("25"),
+                 kBlanksNote},
+        NoteCase{"pasted tab between digits", QStringLiteral("2\t5"), QStringLiteral("25"),
+                 kBlanksNote, true},
+        NoteCase{"pasted line break between digits", QStringLiteral("2\n5"), QStringLiteral("25"),
+                 kBlanksNote, true},
+        NoteCase{"pasted no-break space between digits", QStringLiteral("2\u00A05"),
+                 QStringLiteral("25"), kBlanksNote, true},
+        NoteCase{"underflow", QStringLiteral("1e-400"), QStringLiteral("0"),
+                 QStringLiteral("R: числото е по-близо до нула от най-малкото число, с което "
+                                "програмата смята, и се чете като 0.")},
+        // Qt keeps 32,767 characters of it: 2.5 and zeros.
+        NoteCase{"megabyte paste cut", QStringLiteral("2.5") + QString(1 << 20, u'0'),
+                 QStringLiteral("2.5"),
+                 QStringLiteral("R: поставеният текст е по-дълъг, отколкото клетката побира, и "
+                                "краят му е отрязан."),
+                 true}),
     test::ByTag());
+
+TEST_F(NoticeTest, TextWrittenByAnAssistiveToolIsCutWithANote) {
+  form.text2(0)->WriteAsTyped(QStringLiteral("2.5") + QString(40000, u'0'));
+  Type(1, QStringLiteral("4"));
+  Calculate();
+  EXPECT_EQ(form.text2(0)->text(), QStringLiteral("2.500"));
+  EXPECT_EQ(form.notice()->text(),
+            QStringLiteral("R: поставеният текст е по-дълъг, отколкото клетката побира, и краят "
+                           "му е отрязан."));
+  // Written whole, the next text has nothing cut.
+  form.text2(0)->WriteAsTyped(QStringLiteral("2.5"));
+  Calculate();
+  EXPECT_FALSE(form.notice()->isVisible());
+}
+
+TEST_F(NoticeTest, KeyPastAFullCellIsNotedAndTheNextEditEndsIt) {
+  form.text2(0)->setMaxLength(4);
+  Type(0, QStringLiteral("2.50"));
+  Type(0, QStringLiteral("1"));
+  Type(1, QStringLiteral("4"));
+  Calculate();
+  EXPECT_TRUE(form.notice()->text().startsWith(QStringLiteral("R: поставеният текст")));
+  Select(0);
+  Type(0, QStringLiteral("2.50"));
+  Type(0, QStringLiteral("1"));
+  QTest::keyClick(form.text2(0), Qt::Key_Backspace);
+  Type(1, QStringLiteral("4"));
+  Calculate();
+  EXPECT_FALSE(form.notice()->isVisible());
+}
+
+// A result of more digits than a double holds says so, and a screen reader
+// hears it after the cell's formula.
+TEST_F(NoticeTest, DigitsPastTheSeventeenthAreNotedOnTheResult) {
+  Givens(4, QStringLiteral("1e-200"), QStringLiteral("1"));
+  Calculate();
+  const int height = 4 * 4 + 1;
+  const QString note = QStringLiteral(
+      "H: цифрите след седемнадесетата не са значещи: програмата пази до 17 значещи цифри от "
+      "всяко число.");
+  EXPECT_EQ(form.notice()->text(), note);
+  EXPECT_EQ(AccessibleText(form.text2(height), QAccessible::Description),
+            QStringLiteral("височината H е равна на околната повърхнина S, делена на 2 по пи по "
+                           "радиуса R. ") +
+                note);
+  form.command1(1)->click();
+  EXPECT_EQ(AccessibleText(form.text2(height), QAccessible::Description),
+            QStringLiteral("височината H е равна на околната повърхнина S, делена на 2 по пи по "
+                           "радиуса R"));
+}
 
 TEST_F(NoticeTest, NoteGoesWithItsCause) {
   Givens(1, QStringLiteral("1,5"), QStringLiteral("абв"));

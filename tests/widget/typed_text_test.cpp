@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"ArabicIndicDigits", u"\u0663.\u0661\u0664", "3.14"},
                     PlainCase{"DevanagariDigits", u"\u0967\u0968", "12"},
                     PlainCase{"RightToLeftMark", u"\u200F2.5", "2.5"},
+                    // They show a text otherwise than it reads: kept for the
+                    // reading to refuse.
+                    PlainCase{"OverrideKept", u"\u202E5.2", "\u202E5.2"},
+                    PlainCase{"EmbeddingAndPopKept", u"1\u202A0\u202C5", "1\u202A0\u202C5"},
+                    PlainCase{"IsolatesKept", u"\u20662\u2069", "\u20662\u2069"},
                     PlainCase{"ZeroWidthSpaces", u"1\u200B2\u200B", "12"},
                     PlainCase{"ByteOrderMarkAndSoftHyphen", u"\uFEFF7\u00AD", "7"},
                     PlainCase{"SuperscriptStays", u"10\u00B2", "10\u00B2"},

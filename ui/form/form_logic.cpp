@@ -23,11 +23,6 @@ int FaultingGiven(CalculationFault fault, double first, double second) {
   return 0;
 }
 
-void AddNote(std::string& notes, const std::string& note) {
-  if (!notes.empty()) notes.push_back(' ');
-  notes.append(note);
-}
-
 // The chosen unit, else the first one typed.
 LengthUnit RowUnit(LengthUnit chosen, const std::array<GivenReading, 2>& given) {
   if (chosen != LengthUnit::None) return chosen;
@@ -158,7 +153,14 @@ void FormLogic::Calculate() {
   }
   m_last = m_attempt;
   // After the row is written, so that the notes stay with the cells' new text.
+  for (int i = 0; i < 2; ++i)
+    AddNote(given[i].note, DigitsNote(m_view.GetCellText(cells[i]), CellQuantity(cells[i])));
   note();
+  for (const ComputedQuantity& computed : VariantOf(variant).computed) {
+    const int cell = CellIndex(variant, computed.quantity);
+    const std::string digits = DigitsNote(m_view.GetCellText(cell), computed.quantity);
+    if (!digits.empty()) m_view.NoteGiven(cell, digits);
+  }
 }
 
 void FormLogic::ClearCells() {
@@ -179,10 +181,13 @@ void FormLogic::WriteResult(int cell, double value, const GivenReading& reading)
 
 std::pair<GivenReading, bool> FormLogic::ReadCell(int cell) const {
   const std::string text = m_view.GetCellText(cell);
-  if (const auto& written = m_written[cell]; written && written->text == text) {
+  const FormView::CellEdits edits = m_view.GetCellEdits(cell);
+  if (const auto& written = m_written[cell]; written && !edits.edited && written->text == text) {
     return {written->reading, true};
   }
-  return {ReadGiven(text, CellQuantity(cell), m_format), false};
+  GivenReading reading = ReadGiven(text, CellQuantity(cell), m_format);
+  if (edits.cut) NoteCut(reading, CellQuantity(cell));
+  return {reading, false};
 }
 
 }  // namespace velmira

@@ -69,9 +69,9 @@ class FormLogic {
   bool ShowsLastCalculation() const;
 
   // What the program itself last wrote into a cell, as the view hands it
-  // back, and the value behind it. A given still holding it counts as that
-  // value, unrounded, so that calculating again gives the same results;
-  // anything the user typed is read as typed.
+  // back, and the value behind it. A given the user has not edited since
+  // counts as that value, unrounded, so that calculating again gives the same
+  // results; once edited, even back to the same text, it is read as typed.
   // A given keeps how it was read, with its unit or the row's, so that
   // working it again in another unit converts it as typed.
   struct Written {

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "calc/regional_reading.h"
 #include "ui/form/solution/solution_text.h"
@@ -14,11 +16,6 @@
 
 namespace velmira {
 namespace {
-
-void AddNote(std::string& notes, const std::string& note) {
-  if (!notes.empty()) notes.push_back(' ');
-  notes.append(note);
-}
 
 struct UnitSplit {
   TypedUnit unit;
@@ -189,6 +186,63 @@ std::optional<Outcome<BookNumber>> ReadBookNumber(std::string_view text,
 
 std::string Shown(double value, const NumberFormat& format) { return FullNumber(value, format); }
 
+// The embeddings, overrides and isolates, which reorder what is shown of a
+// text without changing what it reads: U+202A to U+202E and U+2066 to
+// U+2069. The marks (RLM, LRM) reorder nothing within a number.
+bool HasDirectionControl(std::string_view text) {
+  for (std::size_t at = text.find('\xE2'); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find('\xE2', at + 1)) {
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (second == 0x80 && third >= 0xAA && third <= 0xAE) return true;
+    if (second == 0x81 && third >= 0xA6 && third <= 0xA9) return true;
+  }
+  return false;
+}
+
+// Checks of the text before it is read: one that would be misread is not
+// read at all, as a text with no number.
+std::optional<GivenReading> RefusedText(std::string_view text, std::string_view letter,
+                                        const NumberFormat& format) {
+  if (!HasDirectionControl(text)) return std::nullopt;
+  GivenReading refused;
+  refused.note = Fill(kNoteDirection, {letter}) + " " + Fill(kTypeANumber, {TypingExample(format)});
+  return refused;
+}
+
+// Whether blanks stand between two digits, which the grammar joins into one
+// number: "2 5" reads 25. A blank after a sign or by a separator joins
+// nothing that could be read apart.
+bool JoinsDigits(std::string_view read) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t at = read.find(' '); at != std::string_view::npos; at = read.find(' ', at)) {
+    const std::size_t after = read.find_first_not_of(' ', at);
+    if (at > 0 && digit(read[at - 1]) && after != std::string_view::npos && digit(read[after])) {
+      return true;
+    }
+    if (after == std::string_view::npos) break;
+    at = after;
+  }
+  return false;
+}
+
+// Checks of what was read. `read` is the text the value came from. Blanks
+// inside it that the regional format does not take for grouping were
+// dropped by the grammar; digits that are not all zeros read as zero where
+// the number is below the smallest double.
+void NoteReading(GivenReading& reading, std::string_view read, bool grouped,
+                 std::string_view letter, const NumberFormat& format) {
+  if (!reading.value) return;
+  const double value = reading.value.value();
+  if (!grouped && JoinsDigits(read)) {
+    AddNote(reading.note, Fill(kNoteBlanks, {letter, Shown(value, format)}));
+  }
+  const std::string_view mantissa = read.substr(0, read.find_first_of("eE"));
+  if (value == 0.0 && mantissa.find_first_of("123456789") != std::string_view::npos) {
+    AddNote(reading.note, Fill(kNoteUnderflow, {letter}));
+  }
+}
+
 // As a number is typed in the format: no group separators.
 std::string Typed(double value, const NumberFormat& format) {
   NumberFormat ungrouped = format;
@@ -198,6 +252,28 @@ std::string Typed(double value, const NumberFormat& format) {
 }
 
 }  // namespace
+
+void AddNote(std::string& notes, std::string_view note) {
+  if (note.empty()) return;
+  if (!notes.empty()) notes.push_back(' ');
+  notes.append(note);
+}
+
+void NoteCut(GivenReading& reading, Quantity quantity) {
+  std::string note = Fill(kNoteCut, {TextsOf(quantity).letter});
+  AddNote(note, reading.note);
+  reading.note = std::move(note);
+}
+
+std::string DigitsNote(std::string_view shown, Quantity quantity) {
+  static_assert(std::numeric_limits<double>::max_digits10 == 17, "kNoteNotSignificant says 17");
+  const std::size_t first = shown.find_first_of("123456789");
+  if (first == std::string_view::npos) return {};
+  const auto digits = std::count_if(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  if (digits <= std::numeric_limits<double>::max_digits10) return {};
+  return Fill(kNoteNotSignificant, {TextsOf(quantity).letter});
+}
 
 std::string TypingExample(const NumberFormat& format) {
   if (format.decimalSeparator == ".") return "2.5";
@@ -212,6 +288,7 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
     reading.note = Fill(kNoteEmpty, {letter}) + " " + typeANumber();
     return reading;
   }
+  if (auto refused = RefusedText(text, letter, format)) return *std::move(refused);
 
   const UnitSplit unit = SplitUnit(text);
   reading.unit = unit.unit;
@@ -256,6 +333,9 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
       reading.note = Fill(kNoteOtherReading, {letter, number, Shown(reading.value.value(), format),
                                               Typed(regional->value(), format)});
     }
+    const bool regionalRead = end < number.size() && regional;
+    NoteReading(reading, regionalRead ? number : number.substr(0, end), regional.has_value(),
+                letter, format);
     if (reading.value) reading.exact.numerator = reading.value.value();
   }
 

@@ -45,4 +45,12 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
 // under a decimal comma, "2.5" under a period.
 std::string TypingExample(const NumberFormat& format);
 
+// Joins one more note to a cell's notes.
+void AddNote(std::string& notes, std::string_view note);
+// Said first of a given whose text the cell cut to what it takes.
+void NoteCut(GivenReading& reading, Quantity quantity);
+// Of a cell's written text, where it shows more digits than a double holds;
+// empty where it shows none.
+std::string DigitsNote(std::string_view shown, Quantity quantity);
+
 }  // namespace velmira

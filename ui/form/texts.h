@@ -101,6 +101,24 @@ inline constexpr char kNoteWrongUnit[] =
 inline constexpr const char* kUnitKinds[] = {"дължина", "лице", "обем"};
 // %2 is the quantity's name with its article (QuantityTexts::articled).
 inline constexpr char kNoteNegative[] = "%1 е отрицателно, а %2 трябва да е положително число.";
+// A text with direction controls, which show it otherwise than it reads
+// ("\u202E5.2" shows as "2.5"), is not read; before kTypeANumber.
+inline constexpr char kNoteDirection[] =
+    "%1: текстът съдържа знаци, които обръщат посоката на писане, и се вижда различно от "
+    "това, което би се прочело, затова се чете като 0.";
+// Blanks that group no thousands, dropped: %2 is the number read.
+inline constexpr char kNoteBlanks[] =
+    "%1: интервалите в числото не разделят хилядите и са пропуснати; прочетено е %2.";
+inline constexpr char kNoteUnderflow[] =
+    "%1: числото е по-близо до нула от най-малкото число, с което програмата смята, и се "
+    "чете като 0.";
+inline constexpr char kNoteCut[] =
+    "%1: поставеният текст е по-дълъг, отколкото клетката побира, и краят му е отрязан.";
+// On a cell whose written value has more digits than a number of the program
+// holds (std::numeric_limits<double>::max_digits10).
+inline constexpr char kNoteNotSignificant[] =
+    "%1: цифрите след седемнадесетата не са значещи: програмата пази до 17 значещи цифри от "
+    "всяко число.";
 // Joins the two ways to type a decimal under a regional decimal comma.
 inline constexpr char kTypingOr[] = " или ";
 

@@ -254,9 +254,9 @@ std::string MainForm::GetCellText(int cell) const {
 }
 
 void MainForm::SetCellText(int cell, std::string_view text) {
-  QLineEdit* edit = Text2.at(cell);
+  ValueCell* edit = Text2.at(cell);
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  edit->setText(shown);
+  edit->ShowWritten(shown);
   ForgetNote(cell);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
@@ -265,6 +265,11 @@ void MainForm::SetCellText(int cell, std::string_view text) {
     const QString f = Utf8(formula);
     edit->setToolTip(shown.isEmpty() ? f : ResultToolTip(f, shown));
   }
+}
+
+FormView::CellEdits MainForm::GetCellEdits(int cell) const {
+  const ValueCell* edit = Text2.at(cell);
+  return {edit->edited(), edit->cut()};
 }
 
 void MainForm::SetCellLocked(int cell, bool locked) { Text2.at(cell)->setReadOnly(locked); }
@@ -301,9 +306,19 @@ void MainForm::ReportFault(CalculationFault fault) {
 void MainForm::NoteGiven(int cell, std::string_view note) {
   const QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
   m_notes.at(cell) = text;
-  // A screen reader finds the note with the cell, after the balloon is gone.
-  Text2.at(cell)->setSpokenDescription(text);
+  DescribeCell(cell);
   ShowNotes();
+}
+
+void MainForm::DescribeCell(int cell) {
+  // A screen reader finds the note with the cell, after the balloon is gone;
+  // a result cell's formula stays before it.
+  QString description = m_notes.at(cell);
+  if (const char* words = ResultFormulaWords(cell)) {
+    description =
+        description.isEmpty() ? Utf8(words) : Utf8(words) + QStringLiteral(". ") + description;
+  }
+  Text2.at(cell)->setSpokenDescription(description);
 }
 
 QLabel* MainForm::notice() const { return m_notice; }
@@ -311,7 +326,7 @@ QLabel* MainForm::notice() const { return m_notice; }
 void MainForm::ForgetNote(int cell) {
   if (m_notes.at(cell).isEmpty()) return;
   m_notes.at(cell).clear();
-  Text2.at(cell)->setSpokenDescription({});
+  DescribeCell(cell);
   ShowNotes();
 }
 

@@ -49,6 +49,7 @@ class MainForm : public QWidget, public FormView {
   // FormView
   std::string GetCellText(int cell) const override;
   void SetCellText(int cell, std::string_view text) override;
+  CellEdits GetCellEdits(int cell) const override;
   void SetCellLocked(int cell, bool locked) override;
   void SelectOption(int option) override;
   void ReportFault(CalculationFault fault) override;
@@ -95,6 +96,8 @@ class MainForm : public QWidget, public FormView {
   // Says the results of the calculation, or that there are none now, to a
   // screen reader.
   void TellResults();
+  // The cell's spoken description: a result's formula in words, then its note.
+  void DescribeCell(int cell);
   void ForgetNote(int cell);
   void ForgetNotes();
   void ShowNotes();

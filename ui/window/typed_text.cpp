@@ -8,6 +8,12 @@ namespace {
 
 constexpr char32_t kMinusSign = U'\u2212';
 
+// Embeddings, overrides and isolates: they make a text show otherwise than it
+// reads, so they are handed on for the reading to refuse.
+bool IsDirectionControl(char32_t c) {
+  return (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069');
+}
+
 // The full-width period and comma are the period and comma a pasted number
 // means; the regional reading tells which of them is the decimal sign.
 bool IsSignBlankOrSeparator(QChar c) {
@@ -27,6 +33,10 @@ QString PlainTypedText(const QString& text) {
       continue;
     }
     const QChar::Category category = QChar::category(c);
+    if (IsDirectionControl(c)) {
+      out.append(QChar(static_cast<char16_t>(c)));
+      continue;
+    }
     if (category == QChar::Other_Format) continue;
     if (category == QChar::Number_DecimalDigit) {
       out.append(QChar(static_cast<char16_t>(u'0' + QChar::digitValue(c))));

@@ -9,7 +9,8 @@
 namespace velmira {
 
 // Drops invisible format characters (right-to-left marks, zero-width spaces,
-// soft hyphens); makes every space a blank, the minus sign and the dashes a
+// soft hyphens) but the direction controls (U+202A to U+202E, U+2066 to
+// U+2069), which the reading refuses; makes every space a blank, the minus sign and the dashes a
 // hyphen-minus, digits of every script ASCII digits, and each character whose
 // compatibility form is a sign, a space, a period or a comma (full-width "＋",
 // "，") that character; then trims the blanks at both ends. Other

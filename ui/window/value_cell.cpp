@@ -36,6 +36,19 @@ Overhang OverhangOf(const QFontMetricsF& metrics, const QString& text) {
 ValueCell::ValueCell(const QFont& font, QWidget* parent) : QLineEdit(parent), m_fullFont(font) {
   setFont(m_fullFont);
   connect(this, &QLineEdit::textChanged, this, &ValueCell::FitText);
+  // Qt cuts a paste, a drop or a key past maxLength without a word; only
+  // this signal tells, with the cut text in place. The edit it belongs to
+  // follows with that same text; a key past the end makes no edit, and the
+  // next edit, which changes the text, is one of its own.
+  connect(this, &QLineEdit::inputRejected, this, [this] {
+    m_cut = true;
+    m_cutText = text();
+  });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    m_edited = true;
+    m_cut = m_cutText && *m_cutText == text();
+    m_cutText.reset();
+  });
 }
 
 QRect ValueCell::TextArea() const {
@@ -131,7 +144,15 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
 void ValueCell::WriteAsTyped(const QString& text) {
   if (BehindModal(this)) return;
   setText(text);
-  emit textEdited(text);
+  // setText cuts to maxLength as silently as a paste does.
+  if (text.size() > maxLength()) m_cutText = this->text();
+  emit textEdited(this->text());
+}
+
+void ValueCell::ShowWritten(const QString& text) {
+  setText(text);
+  m_edited = m_cut = false;
+  m_cutText.reset();
 }
 
 QRect ValueCell::CharacterRect(int offset) const {

@@ -6,6 +6,7 @@
 // then shows its leading characters followed by "…".
 
 #include <QLineEdit>
+#include <optional>
 
 #include "ui/window/a11y/accessible_cell.h"
 
@@ -36,6 +37,13 @@ class ValueCell : public QLineEdit, public AccessibleCell {
   // Refused behind a modal box, as typing is.
   void WriteAsTyped(const QString& text) override;
   QRect CharacterRect(int offset) const override;
+  // The program's own text, which starts the cell's edits anew.
+  void ShowWritten(const QString& text);
+  // Whether the user has changed the text since ShowWritten, by any means,
+  // even back to the same text; and whether their last change was longer
+  // than the cell takes (maxLength), so that the cell dropped its end.
+  bool edited() const { return m_edited; }
+  bool cut() const { return m_cut; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +58,10 @@ class ValueCell : public QLineEdit, public AccessibleCell {
 
   QFont m_fullFont;
   QString m_spokenDescription;
+  bool m_edited = false;
+  bool m_cut = false;
+  // What a cut left, until the edit that made it is told.
+  std::optional<QString> m_cutText;
 };
 
 // A result cell's tooltip: its formula and the whole value. A value too

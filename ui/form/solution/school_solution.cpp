@@ -10,6 +10,7 @@
 #include "calc/cylinder.h"
 #include "calc/fault.h"
 #include "calc/readable_number.h"
+#include "calc/underflow.h"
 #include "ui/form/formula_texts.h"
 #include "ui/form/quantity_texts.h"
 #include "ui/form/solution/exact_form.h"
@@ -123,9 +124,23 @@ bool IsCylinder(const std::array<double, 2>& givens, const Outcome<CylinderValue
   return c.R > 0 && c.H > 0 && c.S > 0 && c.V > 0;
 }
 
-void NoCylinder(std::vector<SolutionLine>& lines, const std::array<Quantity, 2>& given,
-                const std::array<double, 2>& values, const Outcome<CylinderValues>& solved,
-                const NumberFormat& format) {
+// What made a quantity zero or a divisor zero, where the givens are positive.
+std::string TooSmall(VariantIndex variant, const std::array<double, 2>& values) {
+  const std::optional<Underflow> underflow = FirstUnderflow(variant, values[0], values[1]);
+  if (!underflow) return kTooSmall;
+  const std::string_view pattern =
+      underflow->operation == Operation::Divide ? kTooSmallQuotient : kTooSmallProduct;
+  const std::string_view letter = TextsOf(underflow->quantity).letter;
+  const std::size_t at = pattern.find("%1");
+  std::string text = std::string(pattern.substr(0, at)) + std::string(letter) +
+                     std::string(pattern.substr(at + 2));
+  if (underflow->dividedBy) text += kTooSmallDivisor;
+  return text;
+}
+
+void NoCylinder(std::vector<SolutionLine>& lines, VariantIndex variant,
+                const std::array<Quantity, 2>& given, const std::array<double, 2>& values,
+                const Outcome<CylinderValues>& solved, const NumberFormat& format) {
   bool notPositive = false;
   for (std::size_t i = 0; i < 2; ++i) {
     if (values[i] > 0) continue;
@@ -136,7 +151,7 @@ void NoCylinder(std::vector<SolutionLine>& lines, const std::array<Quantity, 2>&
   }
   if (!notPositive) {
     const bool large = !solved && solved.fault() == CalculationFault::Overflow;
-    lines.push_back(Line(LineRole::Note, large ? kTooLarge : kTooSmall));
+    lines.push_back(Line(LineRole::Note, large ? kTooLarge : TooSmall(variant, values)));
   }
   lines.push_back(Line(LineRole::Note, kNoCylinder));
 }
@@ -263,7 +278,7 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<Soluti
   const Outcome<CylinderValues> solved = SolveCylinder(variant, first, second);
   if (solved) out.programSteps = WorkedSolutionLines(variant, first, second, format);
   if (!IsCylinder(givens, solved)) {
-    NoCylinder(lines, v.given, givens, solved, format);
+    NoCylinder(lines, variant, v.given, givens, solved, format);
     return out;
   }
   std::optional<RationalSolution> rational;

@@ -92,8 +92,17 @@ inline constexpr char kSpokenCubicUnit[] = "кубични ";
 inline constexpr char kNoCylinder[] = "С тези дадени няма цилиндър.";
 inline constexpr char kTooLarge[] =
     "Дадените са твърде големи: резултатът излиза извън числата, с които програмата смята.";
-inline constexpr char kTooSmall[] =
-    "Дадените са твърде малки: междинен резултат става нула и не може да се дели на него.";
+inline constexpr char kTooSmall[] = "Дадените са твърде малки: междинен резултат става нула.";
+// Where the givens are so small that a product or a quotient of the formula
+// for %1 falls below the numbers the program computes with.
+inline constexpr char kTooSmallProduct[] =
+    "Дадените са твърде малки: при изчисляването на %1 произведение на две числа излиза "
+    "по-малко от най-малкото число, с което програмата смята, и се закръгля до нула.";
+inline constexpr char kTooSmallQuotient[] =
+    "Дадените са твърде малки: при изчисляването на %1 частно на две числа излиза по-малко "
+    "от най-малкото число, с което програмата смята, и се закръгля до нула.";
+// After either, where that zero is then a divisor.
+inline constexpr char kTooSmallDivisor[] = " Затова после се получава деление на нула.";
 
 // The heading of a worked solution: the variant's caption, then these.
 inline constexpr char kGivenAre[] = ": дадени са ";
