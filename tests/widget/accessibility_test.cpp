@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 #include <vector>
 
 #include "tests/support/poller.h"
@@ -136,6 +137,80 @@ TEST_F(AccessibilityTest, ACellSelectsOverTheBusAndANoteHasNoSelection) {
   note->setSelection(0, 0, 3);
   EXPECT_EQ(note->selectionCount(), 0);
 }
+
+struct ExtremeCase {
+  const char* tag;
+  int start;
+  int end;
+};
+
+constexpr int kLeast = std::numeric_limits<int>::min();
+constexpr int kMost = std::numeric_limits<int>::max();
+
+class ExtremeOffsets : public AccessibilityTest,
+                       public ::testing::WithParamInterface<ExtremeCase> {
+ protected:
+  // Whatever a client asks, what reads back lies within the text.
+  static void ExpectWithin(QAccessibleTextInterface* text) {
+    const int size = text->characterCount();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_GE(start, 0);
+    EXPECT_LE(start, end);
+    EXPECT_LE(end, size);
+    EXPECT_GE(text->cursorPosition(), 0);
+    EXPECT_LE(text->cursorPosition(), size);
+  }
+};
+
+// Offsets from the bus, as far out as an int goes, read, select, move the
+// caret and write without any arithmetic overflowing (the sanitize preset
+// stops at one), and leave every offset read back within the text.
+TEST_P(ExtremeOffsets, AreTakenIntoTheTextEverywhere) {
+  const ExtremeCase& c = GetParam();
+  form.option1(1)->click();
+  form.SetCellText(4, "1 234,5");
+  const QString all = QStringLiteral("1 234,5");
+  QAccessibleInterface* cell = Of(form.text2(4));
+  for (QAccessibleTextInterface* text :
+       {cell->textInterface(), Of(form.text1())->textInterface()}) {
+    ASSERT_NE(text, nullptr);
+    const QString whole = text->text(0, -1);
+    const QString span = text->text(c.start, c.end);
+    EXPECT_TRUE(whole.contains(span));
+    text->setSelection(0, c.start, c.end);
+    ExpectWithin(text);
+    text->addSelection(c.end, c.start);
+    ExpectWithin(text);
+    text->setCursorPosition(c.start);
+    ExpectWithin(text);
+    text->setCursorPosition(c.end);
+    ExpectWithin(text);
+    text->removeSelection(0);
+    EXPECT_EQ(text->characterRect(c.start), QRect());
+  }
+  QAccessibleEditableTextInterface* editing = cell->editableTextInterface();
+  ASSERT_NE(editing, nullptr);
+  // Writes cut their span out of the text, and insert within it.
+  editing->replaceText(c.start, c.end, QStringLiteral("7"));
+  const QString replaced = form.text2(4)->text();
+  EXPECT_TRUE(replaced.contains(QLatin1Char('7')));
+  EXPECT_LE(replaced.size(), all.size() + 1);
+  editing->insertText(c.end, QStringLiteral("8"));
+  EXPECT_EQ(form.text2(4)->text().size(), replaced.size() + 1);
+  editing->deleteText(c.start, c.end);
+  EXPECT_LE(form.text2(4)->text().size(), replaced.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ExtremeOffsets,
+                         ::testing::Values(ExtremeCase{"least to most", kLeast, kMost},
+                                           ExtremeCase{"most to least", kMost, kLeast},
+                                           ExtremeCase{"least to least", kLeast, kLeast},
+                                           ExtremeCase{"most to most", kMost, kMost},
+                                           ExtremeCase{"minus one to most", -1, kMost},
+                                           ExtremeCase{"least to minus one", kLeast, -1}),
+                         test::ByTag());
 
 struct WriteCase {
   const char* tag;
