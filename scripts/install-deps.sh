@@ -23,13 +23,15 @@ run=(make cmake g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libxcb1-dev libgmp
 # the Orca scenarios listen to the screen reader through a speech-dispatcher
 # of their own; the start-up test of mute buses sets the X root window's
 # AT_SPI_BUS with xprop and finds the accessibility bus's daemon with pgrep.
+# qt6-base-private-dev: the widget tests switch on Qt's accessibility to
+# record the events a screen reader would get.
 # The formatting check wants the clang-format it pins, which
 # newer releases no longer have; there it says that it skips.
 test=("${run[@]}" libgtest-dev locales-all libx11-dev libxdamage-dev
       xvfb xauth xdotool xclip python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
       openbox weston python3 orca speech-dispatcher x11-utils procps
       desktop-file-utils appstream clang-format-14?
-      fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme)
+      fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme qt6-base-private-dev)
 # The benchmarks, and scripts/measure-startup.sh, which `make bench` runs: the
 # probe is built with gcc against Xlib; the programs start under a session bus
 # with the accessibility bus a desktop has, and as on GNOME, with Qt's GTK

@@ -282,8 +282,9 @@ def scenario_start_state(s, form):
     expect("window title", s.window.get_name(), s.title)
     _, _, width, height = s.extents(s.window)
     expect("window size in pixels at scale 1", (width, height), WINDOW_SIZE)
-    for caption in ("Велмира", "R", "H", "Sок", "V"):
-        s.find(LABEL_ROLES, caption)
+    # The column heads are named by their quantities, which "Sок" only hints at.
+    for name in ("Велмира", "радиус R", "височина H", "околна повърхнина S", "обем V"):
+        s.find(LABEL_ROLES, name)
     for caption in (CALCULATE, CLEAR):
         form.button(caption)
     expect("checked options", form.checked_options(), [0])

@@ -8,13 +8,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 #include <vector>
 
+#include "tests/support/accessible_events.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "ui/window/a11y/announcer.h"
@@ -137,6 +140,79 @@ TEST_F(AccessibilityTest, ACellSelectsOverTheBusAndANoteHasNoSelection) {
   EXPECT_EQ(note->selectionCount(), 0);
 }
 
+struct ExtremeCase {
+  const char* tag;
+  int start;
+  int end;
+};
+
+constexpr int kLeast = std::numeric_limits<int>::min();
+constexpr int kMost = std::numeric_limits<int>::max();
+
+class ExtremeOffsets : public AccessibilityTest, public ::testing::WithParamInterface<ExtremeCase> {
+ protected:
+  // Whatever a client asks, what reads back lies within the text.
+  static void ExpectWithin(QAccessibleTextInterface* text) {
+    const int size = text->characterCount();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_GE(start, 0);
+    EXPECT_LE(start, end);
+    EXPECT_LE(end, size);
+    EXPECT_GE(text->cursorPosition(), 0);
+    EXPECT_LE(text->cursorPosition(), size);
+  }
+};
+
+// Offsets from the bus, as far out as an int goes, read, select, move the
+// caret and write without any arithmetic overflowing (the sanitize preset
+// stops at one), and leave every offset read back within the text.
+TEST_P(ExtremeOffsets, AreTakenIntoTheTextEverywhere) {
+  const ExtremeCase& c = GetParam();
+  form.option1(1)->click();
+  form.SetCellText(4, "1 234,5");
+  const QString all = QStringLiteral("1 234,5");
+  QAccessibleInterface* cell = Of(form.text2(4));
+  for (QAccessibleTextInterface* text :
+       {cell->textInterface(), Of(form.text1())->textInterface()}) {
+    ASSERT_NE(text, nullptr);
+    const QString whole = text->text(0, -1);
+    const QString span = text->text(c.start, c.end);
+    EXPECT_TRUE(whole.contains(span));
+    text->setSelection(0, c.start, c.end);
+    ExpectWithin(text);
+    text->addSelection(c.end, c.start);
+    ExpectWithin(text);
+    text->setCursorPosition(c.start);
+    ExpectWithin(text);
+    text->setCursorPosition(c.end);
+    ExpectWithin(text);
+    text->removeSelection(0);
+    EXPECT_EQ(text->characterRect(c.start), QRect());
+  }
+  QAccessibleEditableTextInterface* editing = cell->editableTextInterface();
+  ASSERT_NE(editing, nullptr);
+  // Writes cut their span out of the text, and insert within it.
+  editing->replaceText(c.start, c.end, QStringLiteral("7"));
+  const QString replaced = form.text2(4)->text();
+  EXPECT_TRUE(replaced.contains(QLatin1Char('7')));
+  EXPECT_LE(replaced.size(), all.size() + 1);
+  editing->insertText(c.end, QStringLiteral("8"));
+  EXPECT_EQ(form.text2(4)->text().size(), replaced.size() + 1);
+  editing->deleteText(c.start, c.end);
+  EXPECT_LE(form.text2(4)->text().size(), replaced.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ExtremeOffsets,
+                         ::testing::Values(ExtremeCase{"least to most", kLeast, kMost},
+                                           ExtremeCase{"most to least", kMost, kLeast},
+                                           ExtremeCase{"least to least", kLeast, kLeast},
+                                           ExtremeCase{"most to most", kMost, kMost},
+                                           ExtremeCase{"minus one to most", -1, kMost},
+                                           ExtremeCase{"least to minus one", kLeast, -1}),
+                         test::ByTag());
+
 struct WriteCase {
   const char* tag;
   int cell;  // with "Вариант 2" selected
@@ -237,21 +313,100 @@ TEST_F(AccessibilityTest, TheDescriptionTakesNoWrites) {
 
 TEST_F(AccessibilityTest, ResultsAreAnnouncedAndKeptWithTheOption) {
   Calculate(1, "1", "10");
-  const QString told =
+  const QString results =
       QStringLiteral("Радиус 1,000; височина 3,183; околна повърхнина 20,000; обем 10,000");
   QAccessibleInterface* notification = Of(announcer());
   EXPECT_EQ(notification->role(), QAccessible::Notification);
+  // Then how to hear the solution.
+  const QString told = results + QStringLiteral(" Решението се отваря с F1.");
   EXPECT_EQ(notification->text(QAccessible::Name), told);
   int start = -1;
   int end = -1;
   EXPECT_EQ(notification->textInterface()->attributes(3, &start, &end),
             QStringLiteral("language:bg;"));
   EXPECT_EQ(end, told.size());
-  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), told);
+  const QString givens = QStringLiteral("Вариант 2, дадени са радиусът R и обемът V");
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), givens + ". " + results);
 
-  form.command1(1)->click();  // cleared: nothing kept
-  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), QString());
+  form.command1(1)->click();  // cleared: the givens alone, and it is said
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), givens);
+  EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Таблицата е изчистена"));
 }
+
+// Each option says which two quantities its variant is given, as a pupil
+// looking for the right one asks.
+TEST_F(AccessibilityTest, EachOptionSaysItsTwoGivens) {
+  const char* givens[] = {"радиусът R и височината H",
+                          "радиусът R и обемът V",
+                          "височината H и обемът V",
+                          "височината H и околната повърхнина S",
+                          "радиусът R и околната повърхнина S",
+                          "околната повърхнина S и обемът V"};
+  for (int k = 0; k < kVariantCount; ++k) {
+    EXPECT_EQ(
+        Of(form.option1(k))->text(QAccessible::Description),
+        QStringLiteral("Вариант %1, дадени са %2").arg(k + 1).arg(QString::fromUtf8(givens[k])));
+  }
+}
+
+// The headers show a letter, and are heard, also in a review of the
+// screen, by the quantity's name.
+TEST_F(AccessibilityTest, TheHeadersAreHeardByTheQuantitysName) {
+  const char* names[] = {"Велмира", "радиус R", "височина H", "околна повърхнина S", "обем V"};
+  const char* captions[] = {"Велмира", "R", "H", "Sок", "V"};
+  for (int i = 0; i < kLabelCount; ++i) {
+    EXPECT_EQ(Of(form.label1(i))->text(QAccessible::Name), QString::fromUtf8(names[i])) << i;
+    EXPECT_EQ(form.label1(i)->text(), QString::fromUtf8(captions[i])) << i;
+    // No text of its own, which a review would read in place of the name.
+    QAccessibleTextInterface* text = Of(form.label1(i))->textInterface();
+    if (text != nullptr) {
+      EXPECT_EQ(text->text(0, -1), QString::fromUtf8(names[i])) << i;
+    }
+  }
+}
+
+struct OrderCase {
+  const char* tag;
+  const char* first;
+  const char* second;
+  bool note;
+};
+
+class ResultFirst : public AccessibilityTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// Enter in a given cell rewrites it, and a screen reader says a focused
+// cell's new text at once: the result is announced before that, and before
+// any note, while the cell's change still reaches the bus.
+TEST_P(ResultFirst, IsAnnouncedBeforeTheFocusedCellAndTheNotesChange) {
+  const OrderCase& c = GetParam();
+  form.option1(1)->click();
+  ValueCell* r = form.text2(4);
+  ValueCell* v = form.text2(7);
+  r->setText(QString::fromUtf8(c.first));
+  v->setText(QString::fromUtf8(c.second));
+  v->setFocus();
+  ASSERT_TRUE(v->hasFocus());
+  test::AccessibleEvents events;
+  QTest::keyClick(v, Qt::Key_Return);
+  const int announced = events.First(announcer(), {QAccessible::ObjectShow});
+  const int rewritten = events.First(v, test::kTextChanges);
+  ASSERT_GE(announced, 0);
+  ASSERT_GE(rewritten, 0) << "the focused cell's new text never reached the bus";
+  EXPECT_LT(announced, rewritten);
+  EXPECT_EQ(v->text(), QStringLiteral("10,000"));
+  EXPECT_EQ(form.Logic().LastCalculation()->second, 10.0);
+  EXPECT_EQ(events.Count(announcer(), QAccessible::ObjectShow), 1);
+  const int noted = events.First(form.notice(), {QAccessible::ObjectShow});
+  EXPECT_EQ(noted >= 0, c.note);
+  if (c.note) {
+    EXPECT_LT(announced, noted);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enter, ResultFirst,
+                         ::testing::Values(OrderCase{"plain givens", "1", "10", false},
+                                           OrderCase{"a given with a note", "1 абв", "10", true}),
+                         test::ByTag());
 
 TEST_F(AccessibilityTest, AFaultIsAnnouncedWithItsCell) {
   test::Poller close([] {
@@ -264,7 +419,8 @@ TEST_F(AccessibilityTest, AFaultIsAnnouncedWithItsCell) {
   Calculate(1, "", "10");  // R reads as 0: V ÷ (π·R²) divides by zero
   EXPECT_EQ(Of(announcer())->text(QAccessible::Name),
             QStringLiteral("Вариант 2, радиус R: При изчислението се получава деление на нула."));
-  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description), QString());
+  EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description),
+            QStringLiteral("Вариант 2, дадени са радиусът R и обемът V"));
 }
 
 TEST_F(AccessibilityTest, ANoteIsANotificationThatSaysIt) {

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/accessible_events.h"
 #include "tests/support/accessible_text.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
@@ -369,7 +370,8 @@ TEST_F(MainFormTest, RetypingTheShownValueReadsItAsTyped) {
 }
 
 // Tab visits the controls by their tab indexes; of the option group only the
-// selected button takes part, and disabled cells are skipped.
+// selected button takes part, and cells that take no typing are skipped:
+// the disabled result cells, and the locked givens of the other rows.
 struct TabOrderCase {
   const char* tag;
   int variant;
@@ -380,16 +382,15 @@ const TabOrderCase kTabOrderCases[] = {
     {"first variant selected",
      0,
      {"Описание на задачата", "Вариант 1", "Вариант 1, радиус R", "Вариант 1, височина H",
-      "Вариант 2, радиус R", "Вариант 2, обем V", "Вариант 3, височина H", "Вариант 3, обем V",
-      "Вариант 4, височина H", "Вариант 4, околна повърхнина S", "Изчисли", "Изчисти",
-      "Вариант 5, радиус R", "Вариант 5, околна повърхнина S", "Вариант 6, околна повърхнина S",
-      "Вариант 6, обем V", "Описание на задачата"}},
+      "Изчисли", "Изчисти", "Описание на задачата"}},
     {"fourth variant selected",
      3,
-     {"Описание на задачата", "Вариант 1, радиус R", "Вариант 1, височина H", "Вариант 2, радиус R",
-      "Вариант 2, обем V", "Вариант 3, височина H", "Вариант 3, обем V", "Вариант 4",
-      "Вариант 4, височина H", "Вариант 4, околна повърхнина S", "Изчисли", "Изчисти",
-      "Вариант 5, радиус R", "Вариант 5, околна повърхнина S", "Вариант 6, околна повърхнина S",
+     {"Описание на задачата", "Вариант 4", "Вариант 4, височина H",
+      "Вариант 4, околна повърхнина S", "Изчисли", "Изчисти", "Описание на задачата"}},
+    // The buttons come before the last two rows in the layout.
+    {"sixth variant selected",
+     5,
+     {"Описание на задачата", "Изчисли", "Изчисти", "Вариант 6", "Вариант 6, околна повърхнина S",
       "Вариант 6, обем V", "Описание на задачата"}},
 };
 
@@ -410,6 +411,29 @@ TEST_P(MainFormTab, TabFollowsTheTabIndexes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MainFormTab, testing::ValuesIn(kTabOrderCases), test::ByTag());
+
+// A locked cell takes the focus by a click, as every cell does, yet no
+// typing: keys pressed there go nowhere, and what the row's givens are read
+// as comes from the open row alone.
+TEST_F(MainFormTest, ALockedCellTakesAClickButNotTheKeysNorIsItEverAGiven) {
+  SelectVariant(1);
+  Click(form.text2(0));  // R of the first row, locked
+  ASSERT_EQ(QApplication::focusWidget(), form.text2(0));
+  test::AccessibleEvents events;
+  QTest::keyClicks(form.text2(0), QStringLiteral("1"));
+  EXPECT_EQ(form.text2(0)->text(), QString());
+  EXPECT_EQ(events.First(form.text2(0), test::kTextChanges), -1);
+  TypeInto(4, QStringLiteral("10"));  // R of the second row
+  const MessageBoxCloser closer(Qt::Key_Return);
+  Calculate();
+  // V was left empty and is read as 0, as its note says; the locked cell
+  // holds nothing to be read.
+  ASSERT_TRUE(form.Logic().LastAttempt().has_value());
+  EXPECT_EQ(form.Logic().LastAttempt()->first, 10.0);
+  EXPECT_EQ(form.Logic().LastAttempt()->second, 0.0);
+  EXPECT_TRUE(form.notice()->text().startsWith(QStringLiteral("V е празно")));
+  EXPECT_EQ(form.text2(0)->text(), QString());
+}
 
 TEST_F(MainFormTest, DescriptionCannotBeEdited) {
   const QString before = form.text1()->toPlainText();
@@ -812,7 +836,7 @@ TEST(Caption, IsTheAddressTwoBlanksAndTheTitleOrTheTitleAlone) {
 // The accessibility contract that screen readers and the end-to-end test use.
 TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
   MainForm form{NumberFormat{}};
-  const char* labels[] = {"Велмира", "R", "H", "Sок", "V"};
+  const char* labels[] = {"Велмира", "радиус R", "височина H", "околна повърхнина S", "обем V"};
   for (int i = 0; i < kLabelCount; ++i) {
     EXPECT_EQ(form.label1(i)->accessibleName(), QString::fromUtf8(labels[i]));
   }

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/accessible_events.h"
+#include "tests/support/accessible_text.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "tests/widget/drawn_text.h"
@@ -41,6 +43,7 @@
 #include "ui/form/solution/exact_module.h"
 #include "ui/form/solution/school_solution.h"
 #include "ui/form/solution/solution_text.h"
+#include "ui/window/a11y/announcer.h"
 #include "ui/window/main_form.h"
 #include "ui/window/program_module.h"
 #include "ui/window/solution/cylinder_drawing.h"
@@ -231,11 +234,16 @@ TEST_F(SolutionWindowTest, KeepsTheProgramsStepsInASectionClosedByDefault) {
   Activate(window);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_TRUE(window->StepsOpen());
+  // Said, as the line's changed description is not.
+  EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name),
+            QStringLiteral("отворен раздел, Enter го затваря"));
   EXPECT_TRUE(Shown().contains(QStringLiteral("▾ Как смята програмата\n") + steps));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("= 3,18309886183791")));
   EXPECT_TRUE(window->PlainText().contains(steps));
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(Shown().contains(steps));
+  EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name),
+            QStringLiteral("затворен раздел, Enter го отваря"));
 }
 
 TEST_F(SolutionWindowTest, SaysWhatToDoBeforeAnyCalculation) {
@@ -293,6 +301,32 @@ TEST_F(SolutionWindowTest, OpensOnItsFirstLineAndEscapeClosesIt) {
   EXPECT_EQ(window->lines()->currentRow(), 0);
 }
 
+// Tab and Shift+Tab go round every control of the window once, by
+// keyboard alone.
+TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  Activate(window);
+  ASSERT_EQ(QApplication::focusWidget(), window->lines());
+  const QString lines = QStringLiteral("Решение стъпка по стъпка");
+  // A list box is named by its current choice.
+  const QStringList cycle = {lines, "без", "Копирай решението", "Печат…", "Затвори", lines};
+  for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    window->lines()->setFocus();
+    QStringList seen;
+    for (int step = 0; step < cycle.size(); ++step) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      seen << AccessibleText(focus, QAccessible::Name);
+      QTest::keyClick(focus, key);
+    }
+    QStringList expected = cycle;
+    if (key == Qt::Key_Backtab) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected) << seen.join(QStringLiteral(" → ")).toStdString();
+  }
+}
+
 TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   CalculateVariant2("1", "10");
   SolutionWindow* window = PressF1();
@@ -341,6 +375,7 @@ TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
                 u'\n');
   // The same lines, without the blanks that keep a formula together on screen.
   EXPECT_FALSE(copied.contains(QChar::Nbsp));
+  EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name), QStringLiteral("Копирано"));
 }
 
 TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {

@@ -54,10 +54,21 @@ std::string InWords(std::string_view text) {
   return said;
 }
 
+std::string QuantityName(Quantity q) {
+  const QuantityTexts& quantity = TextsOf(q);
+  return std::string(quantity.words) + " " + quantity.letter;
+}
+
 std::string CellName(int cell) {
-  const QuantityTexts& quantity = TextsOf(CellQuantity(cell));
-  return std::string(kOptionCaptions[CellVariant(cell)]) + ", " + quantity.words + " " +
-         quantity.letter;
+  return std::string(kOptionCaptions[CellVariant(cell)]) + ", " + QuantityName(CellQuantity(cell));
+}
+
+std::string OptionGivens(VariantIndex v) {
+  const auto given = [&](int which) {
+    const QuantityTexts& quantity = TextsOf(GivenQuantities(v).at(static_cast<std::size_t>(which)));
+    return std::string(quantity.articled) + " " + quantity.letter;
+  };
+  return std::string(kOptionCaptions[v]) + ", дадени са " + given(0) + " и " + given(1);
 }
 
 // Puts the arguments in place of %1, %2, ... in a text of ui/form/texts.h.

@@ -31,13 +31,28 @@ inline constexpr const char* kCommandCaptions[kCommandCount] = {"Изчисли"
 // The language of every text a user hears, for a screen reader's voice.
 inline constexpr char kTextLanguage[] = "bg";
 
+// A quantity as a screen reader says it: "околна повърхнина S". It names
+// a column's head, which shows only the letter ("Sок").
+std::string QuantityName(Quantity q);
 // What a screen reader calls a value cell: "Вариант 2, радиус R".
 std::string CellName(int cell);
+// An option's description, before any results: which two quantities the
+// variant is given, "Вариант 3, дадени са височината H и обемът V".
+std::string OptionGivens(VariantIndex v);
+// Joins the givens and the results of the last calculation in the
+// selected option's description.
+inline constexpr char kGivensThenResults[] = "%1. %2";
 
 // Said once after "Изчисли", and kept as the selected option's description:
 // the row's four values as the cells show them.
 inline constexpr char kResultsAnnouncement[] =
     "Радиус %1; височина %2; околна повърхнина %3; обем %4";
+// Ends what is said after "Изчисли": where to hear how it was solved.
+inline constexpr char kSolutionHint[] = "Решението се отваря с F1.";
+// Said after "Изчисти".
+inline constexpr char kTableCleared[] = "Таблицата е изчистена";
+// Said when "Копирай решението" has put the solution on the clipboard.
+inline constexpr char kCopied[] = "Копирано";
 // Said when a calculation fails: %1 the cell the fault is about, %2 what failed.
 inline constexpr char kFaultAnnouncement[] = "%1: %2";
 

@@ -112,7 +112,11 @@ void MainForm::CreateLabels() {
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     FixColours(label, ToColor(kLabelBack), {QPalette::Window}, {QPalette::WindowText});
-    label->setAccessibleName(label->text());
+    // A column's head shows a letter ("Sок" would be read as two words); it
+    // is heard as the quantity's name.
+    label->setAccessibleName(
+        i == 0 ? label->text()
+               : QString::fromStdString(QuantityName(static_cast<Quantity>(i - 1))));
     Label1[i] = label;
   }
 }
@@ -127,6 +131,7 @@ void MainForm::CreateOptions() {
     FixColours(option, ToColor(kOptionBack), {QPalette::Window, QPalette::Button},
                {QPalette::WindowText, QPalette::ButtonText});
     option->setAccessibleName(option->text());
+    option->setAccessibleDescription(QString::fromStdString(OptionGivens(k)));
     // A serif font wider than Times would push the digit under the grid.
     FitOptionCaption(option, ToPixels(CellPlace(CellIndex(k, Quantity::R))).left() - option->x());
     m_optionGroup->addButton(option, k);
@@ -250,14 +255,29 @@ MainForm::~MainForm() = default;
 void MainForm::OnLoad() { m_logic.OnLoad(); }
 
 std::string MainForm::GetCellText(int cell) const {
-  return PlainTypedText(Text2.at(cell)->text()).toStdString();
+  return PlainTypedText(ShownText(cell)).toStdString();
+}
+
+QString MainForm::ShownText(int cell) const {
+  return cell == m_heldCell ? m_heldText : Text2.at(cell)->text();
 }
 
 void MainForm::SetCellText(int cell, std::string_view text) {
-  ValueCell* edit = Text2.at(cell);
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  edit->ShowWritten(shown);
   ForgetNote(cell);
+  // A screen reader says the focused cell's new text at once: after the
+  // command's result.
+  if (m_holding && Text2.at(cell)->hasFocus()) {
+    m_heldCell = cell;
+    m_heldText = shown;
+    return;
+  }
+  WriteCell(cell, shown);
+}
+
+void MainForm::WriteCell(int cell, const QString& shown) {
+  ValueCell* edit = Text2.at(cell);
+  edit->ShowWritten(shown);
   // A number wider than its cell shows its leading digits, not its tail.
   edit->setCursorPosition(0);
   // A disabled result cell cannot be scrolled: its tooltip has all of it.
@@ -272,7 +292,13 @@ FormView::CellEdits MainForm::GetCellEdits(int cell) const {
   return {edit->edited(), edit->cut()};
 }
 
-void MainForm::SetCellLocked(int cell, bool locked) { Text2.at(cell)->setReadOnly(locked); }
+void MainForm::SetCellLocked(int cell, bool locked) {
+  ValueCell* edit = Text2.at(cell);
+  edit->setReadOnly(locked);
+  // A cell the keyboard cannot type into is no Tab stop, which would only
+  // hold a keyboard user up; a click still gives it the focus.
+  edit->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
 
 void MainForm::SelectOption(int option) {
   // The form logic selects; that is no user's choice to answer.
@@ -281,6 +307,8 @@ void MainForm::SelectOption(int option) {
 }
 
 void MainForm::ReportFault(CalculationFault fault) {
+  // The notes were written before the fault, and are read before it.
+  Release();
   const FaultMessage message = FaultMessageFor(fault, m_logic.CurrentVariant());
   if (!m_faultBox) {
     m_faultBox =
@@ -335,6 +363,10 @@ void MainForm::ForgetNotes() {
 }
 
 void MainForm::ShowNotes() {
+  if (m_holding) {
+    m_notesHeld = true;
+    return;
+  }
   QStringList notes;
   for (const QString& note : m_notes) {
     if (!note.isEmpty()) notes << note;
@@ -462,11 +494,25 @@ void MainForm::Option1Click(int index) {
 
 void MainForm::Command1Click(int index) {
   if (BehindModal(this)) return;
+  // The result is the first thing a screen reader hears of the command.
+  m_holding = true;
   m_logic.OnCommandClick(index);
-  RefreshSolution();
-  if (index == static_cast<int>(Command::Calculate) || index == static_cast<int>(Command::Clear)) {
+  if (index == static_cast<int>(Command::Calculate)) TellResults();
+  if (index == static_cast<int>(Command::Clear)) {
     TellResults();
+    m_announcer->Announce(Utf8(kTableCleared));
   }
+  Release();
+  RefreshSolution();
+}
+
+void MainForm::Release() {
+  m_holding = false;
+  if (m_heldCell >= 0) {
+    const int cell = std::exchange(m_heldCell, -1);
+    WriteCell(cell, std::exchange(m_heldText, {}));
+  }
+  if (std::exchange(m_notesHeld, false)) ShowNotes();
 }
 
 void MainForm::TellResults() {
@@ -475,14 +521,16 @@ void MainForm::TellResults() {
   if (last) {
     told = Utf8(kResultsAnnouncement);
     const int first = CellIndex(last->variant, Quantity::R);
-    for (int q = 0; q < kQuantityCount; ++q) told = told.arg(Text2.at(first + q)->text());
-    m_announcer->Announce(told);
+    for (int q = 0; q < kQuantityCount; ++q) told = told.arg(ShownText(first + q));
+    m_announcer->Announce(told + QLatin1Char(' ') + Utf8(kSolutionHint));
   }
   // Read again at any time with the variant's option. Set only where it
   // changes: Qt 6.4 tells a change with the object in place of the text,
   // which Orca 43 fails on when that option has the focus.
   for (int k = 0; k < kVariantCount; ++k) {
-    const QString wanted = last && last->variant == k ? told : QString();
+    const QString givens = QString::fromStdString(OptionGivens(k));
+    const QString wanted =
+        last && last->variant == k ? Utf8(kGivensThenResults).arg(givens, told) : givens;
     if (Option1[k]->accessibleDescription() != wanted) Option1[k]->setAccessibleDescription(wanted);
   }
 }

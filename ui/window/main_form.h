@@ -98,6 +98,11 @@ class MainForm : public QWidget, public FormView {
   void TellResults();
   // The cell's spoken description: a result's formula in words, then its note.
   void DescribeCell(int cell);
+  // The cell's text as the form logic last wrote it, also while it waits.
+  QString ShownText(int cell) const;
+  void WriteCell(int cell, const QString& shown);
+  // Writes what waited for the command's result to be said.
+  void Release();
   void ForgetNote(int cell);
   void ForgetNotes();
   void ShowNotes();
@@ -117,6 +122,13 @@ class MainForm : public QWidget, public FormView {
   SolutionWindow* m_solution = nullptr;
   // The solution's unit, kept while the program runs.
   LengthUnit m_solutionUnit = LengthUnit::None;
+
+  // While a command runs, the focused cell's new text and new notes wait,
+  // so that a screen reader hears the command's result first.
+  bool m_holding = false;
+  int m_heldCell = -1;
+  QString m_heldText;
+  bool m_notesHeld = false;
 
   FormLogic m_logic;
 };

@@ -10,9 +10,9 @@ namespace velmira {
 
 QString AccessibleText::text(int startOffset, int endOffset) const {
   const QString all = AllText();
-  const int size = static_cast<int>(all.size());
-  const int start = std::clamp(startOffset, 0, size);
-  const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
+  int start = startOffset;
+  int end = endOffset;
+  ClampSpan(&start, &end);
   return all.mid(start, end - start);
 }
 
@@ -47,12 +47,14 @@ void AccessibleText::removeSelection(int selectionIndex) {
 }
 
 void AccessibleText::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex == 0) Select(startOffset, endOffset);
+  if (selectionIndex != 0) return;
+  ClampSpan(&startOffset, &endOffset);
+  Select(startOffset, endOffset);
 }
 
 int AccessibleText::cursorPosition() const { return 0; }
 
-void AccessibleText::setCursorPosition(int position) { MoveCaret(position); }
+void AccessibleText::setCursorPosition(int position) { MoveCaret(Clamped(position)); }
 
 QRect AccessibleText::characterRect(int) const { return {}; }
 
@@ -69,6 +71,15 @@ void AccessibleText::Deselect() {}
 void AccessibleText::MoveCaret(int) {}
 
 int AccessibleText::Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+void AccessibleText::ClampSpan(int* startOffset, int* endOffset) const {
+  // In 64 bits, so that no sum or difference of a client's ints overflows.
+  const qint64 size = characterCount();
+  const qint64 start = std::clamp<qint64>(*startOffset, 0, size);
+  const qint64 end = *endOffset == -1 ? size : std::clamp<qint64>(*endOffset, start, size);
+  *startOffset = static_cast<int>(start);
+  *endOffset = static_cast<int>(end);
+}
 
 AccessibleTextWidget::AccessibleTextWidget(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}

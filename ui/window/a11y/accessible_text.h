@@ -5,8 +5,10 @@
 // a screen reader reads it to its end and can pick a voice), and a text that
 // is read only, with no selection, no caret and no geometry, unless a class
 // says otherwise. The span a reader asks for, and the selection and caret it
-// sets, pass through here before they reach a widget. A class keeps only what differs:
-// where its text comes from, and a selection and caret where it has them.
+// sets, pass through here before they reach a widget, taken into the text,
+// so that no class below does arithmetic on a client's offsets. A class
+// keeps only what differs: where its text comes from, and a selection and
+// caret where it has them.
 
 #include <QAccessibleWidget>
 
@@ -38,12 +40,18 @@ class AccessibleText : public QAccessibleTextInterface {
   virtual QString AllText() const = 0;
   // The selection, left at 0 and 0 where there is none.
   virtual void Selected(int* startOffset, int* endOffset) const;
+  // Offsets within the text, the end never before the start.
   virtual void Select(int startOffset, int endOffset);
   virtual void Deselect();
+  // A position within the text.
   virtual void MoveCaret(int position);
 
   // `offset` taken into the text, between its start and its end.
   int Clamped(int offset) const;
+  // The span from `startOffset` to `endOffset` taken into the text, its end
+  // never before its start; an end of -1 is the text's end. Any two ints a
+  // client sends give a span whose length is an int.
+  void ClampSpan(int* startOffset, int* endOffset) const;
 };
 
 // A widget's interface that offers the text interface above.

@@ -54,8 +54,8 @@ void PlainTextAccessible::Deselect() {
 
 void PlainTextAccessible::Select(int startOffset, int endOffset) {
   QTextCursor cursor = edit()->textCursor();
-  cursor.setPosition(Clamped(startOffset));
-  cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
+  cursor.setPosition(startOffset);
+  cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
   edit()->setTextCursor(cursor);
 }
 
@@ -63,7 +63,7 @@ int PlainTextAccessible::cursorPosition() const { return edit()->textCursor().po
 
 void PlainTextAccessible::MoveCaret(int position) {
   QTextCursor cursor = edit()->textCursor();
-  cursor.setPosition(Clamped(position));
+  cursor.setPosition(position);
   edit()->setTextCursor(cursor);
 }
 

@@ -2,7 +2,6 @@
 #include "ui/window/a11y/value_cell_accessible.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 namespace velmira {
 namespace {
@@ -98,14 +97,15 @@ void ValueCellAccessible::deleteText(int startOffset, int endOffset) {
 }
 
 void ValueCellAccessible::insertText(int offset, const QString& text) {
-  replaceText(offset, offset, text);
+  // An offset of -1 is the text's end, as for a span.
+  const int at = offset == -1 ? characterCount() : Clamped(offset);
+  replaceText(at, at, text);
 }
 
 void ValueCellAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
   QString all = AllText();
-  const int start = Clamped(startOffset);
-  const int end = std::max(Clamped(endOffset), start);
-  Write(all.replace(start, end - start, text));
+  ClampSpan(&startOffset, &endOffset);
+  Write(all.replace(startOffset, endOffset - startOffset, text));
 }
 
 void RegisterValueCellAccessible() { QAccessible::installFactory(&Create); }

@@ -23,6 +23,7 @@
 #include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
+#include "ui/window/a11y/announcer.h"
 #include "ui/window/behind_modal.h"
 #include "ui/window/layout.h"
 #include "ui/window/program_module.h"
@@ -123,6 +124,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
   setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
+  m_announcer = new Announcer(this);
   QLayout* tools = CreateUnitChoice();
   CreateCopyAndPrint();
   InstallAccessibleInterfaces();
@@ -159,7 +161,9 @@ void SolutionWindow::CreateCopyAndPrint() {
   m_copy = new QPushButton(Utf8(kCopySolution), this);
   m_copy->setAutoDefault(false);
   connect(m_copy, &QPushButton::clicked, this, [this] {
-    if (!BehindModal(this)) QGuiApplication::clipboard()->setText(PlainText());
+    if (BehindModal(this)) return;
+    QGuiApplication::clipboard()->setText(PlainText());
+    m_announcer->Announce(Utf8(kCopied));
   });
   m_print = new QPushButton(Utf8(kPrintSolution), this);
   m_print->setAutoDefault(false);
@@ -216,8 +220,6 @@ QDialogButtonBox* SolutionWindow::CreateButtons() {
   close->setAccessibleName(close->text());
   close->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
-  buttons->addButton(m_print, QDialogButtonBox::ActionRole);
   return buttons;
 }
 
@@ -228,13 +230,20 @@ void SolutionWindow::LayOut(QLayout* tools, QWidget* buttons) {
   m_columns = new QBoxLayout(QBoxLayout::LeftToRight);
   m_columns->addLayout(left, 3);
   m_columns->addWidget(m_side, 2);
+  // Copy and print beside the button box, not in it: the box sets the tab
+  // order of its own buttons again whenever it lays them out, and would
+  // break the window's.
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_copy);
+  bottom->addWidget(m_print);
+  bottom->addWidget(buttons, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(m_columns, 1);
-  layout->addWidget(buttons);
+  layout->addLayout(bottom);
 }
 
 void SolutionWindow::ChainTabOrder(QWidget* close) {
-  // Tab goes from the lines to the unit, the buttons and back.
+  // Tab goes from the lines to the unit, the buttons and back to the lines.
   setTabOrder(m_lines, m_unit);
   setTabOrder(m_unit, m_copy);
   setTabOrder(m_copy, m_print);
@@ -279,6 +288,8 @@ void SolutionWindow::ToggleSteps(QListWidgetItem* item) {
   if (item == nullptr || item != m_stepsItem) return;
   m_stepsOpen = !m_stepsOpen;
   ShowStepsState();
+  // The line's own description changes unheard.
+  m_announcer->Announce(Utf8(m_stepsOpen ? kSectionOpen : kSectionClosed));
 }
 
 void SolutionWindow::ShowStepsState() {

@@ -24,6 +24,7 @@ class QTextDocument;
 
 namespace velmira {
 
+class Announcer;
 class SolutionLines;
 
 class SolutionWindow : public QDialog {
@@ -49,6 +50,7 @@ class SolutionWindow : public QDialog {
   QPushButton* copyButton() const { return m_copy; }
   QPushButton* printButton() const { return m_print; }
   bool StepsOpen() const { return m_stepsOpen; }
+  Announcer* announcer() const { return m_announcer; }
 
  signals:
   void unitChosen(LengthUnit unit);
@@ -83,6 +85,7 @@ class SolutionWindow : public QDialog {
   QBoxLayout* m_columns = nullptr;
   QWidget* m_side = nullptr;
   QLabel* m_legend = nullptr;
+  Announcer* m_announcer = nullptr;  // confirms what a key did
   std::vector<SolutionLine> m_solution;
   std::vector<SolutionLine> m_steps;
   QListWidgetItem* m_stepsItem = nullptr;
