@@ -65,8 +65,9 @@ class RecordingDevice : public QPaintDevice {
       case PdmDevicePixelRatio: return 1;
       case PdmDevicePixelRatioScaled:
         return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      // Newer Qt asks for metrics of its own, as a plain device answers them.
+      default: return QPaintDevice::metric(metric);
     }
-    return 0;
   }
 
  private:
