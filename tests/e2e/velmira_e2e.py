@@ -609,7 +609,7 @@ def scenario_regional_reading(s, form):
     form.wait_texts("cells after typing H with a unit",
                     form.row(0, ["2,750", "2,500", "43,197", "59,396"]))
     s.wait_until("a note that says the row's unit",
-                 lambda: "мерната единица на реда е см" in form.description(1), 10)
+                 lambda: "мерната единица на реда е cm" in form.description(1), 10)
 
 
 PI = 3.14159265358979  # the program's literals for π and 2π
@@ -923,9 +923,9 @@ def scenario_solution(s, form):
 
     form.calculate(*CALCULATIONS[1])
     lines = solution_lines(s, open_solution(s))
-    for line in ("Дадено: радиус равно на 1, обем равно на 10",
+    for line in ("Дадено: радиус равно на 1, обем равно на 10 кубични единици",
                  "височина равно на 10 делено на пи приблизително равно на 3.183",
-                 "околна повърхнина равно на 20", "Как смята програмата"):
+                 "околна повърхнина равно на 20 квадратни единици", "Как смята програмата"):
         if line not in lines:
             raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
     close_by_escape(s, SOLUTION_TITLE)
@@ -943,7 +943,7 @@ def scenario_solution_exact(s, form):
     answer = lines.index("Отговор:") if "Отговор:" in lines else -1
     expect("the answer in words", lines[answer + 1:answer + 3],
            ["височина равно на 10 делено на пи приблизително равно на 3.183",
-            "околна повърхнина равно на 20"])
+            "околна повърхнина равно на 20 квадратни единици"])
     # Each line is text too, as written, in Bulgarian.
     box = s.find(("list",), SOLUTION_TEXT, root=window)
     line = box.get_child_at_index(answer + 1)
@@ -956,7 +956,7 @@ def scenario_solution_exact(s, form):
                  lambda: "H = 10/π ≈ 3.183" in (s.clipboard() or "").split("\n"), 10)
     copied = s.clipboard().split("\n")
     expect("the copied answer", copied[copied.index("Отговор:") + 1:][:2],
-           ["H = 10/π ≈ 3.183", "S = 20"])
+           ["H = 10/π ≈ 3.183", "S = 20 кв. ед."])
 
 
 def scenario_solution_picture(s, form, save_to):

@@ -338,7 +338,7 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   EXPECT_EQ(unit->currentIndex(), 0);
   unit->setCurrentIndex(2);
   emit unit->activated(2);
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 см, V = 10 см³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 cm, V = 10 cm³")))
       << Shown().toStdString();
   // Kept for the next calculation, and after the window is closed.
   Activate(window);
@@ -347,19 +347,19 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   CalculateVariant2("2", "30");
 
   PressF1();
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 см, V = 30 см³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 cm, V = 30 cm³")))
       << Shown().toStdString();
-  // A unit typed after a given is brought to the chosen one.
+  // A unit typed after a given is brought to the chosen one, and written in Latin.
   CalculateVariant2("2 мм", "30");
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("см"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм = 0,2 см, V = 30 см³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm = 0,2 cm, V = 30 cm³")))
       << Shown().toStdString();
   // Without a choice, the row is in the first unit typed, and the grid too;
   // V was taken in centimetres.
   unit->setCurrentIndex(0);
   emit unit->activated(0);
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("мм"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 мм, V = 30 см³ = 30 000 мм³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm, V = 30 cm³ = 30 000 mm³")))
       << Shown().toStdString();
 }
 

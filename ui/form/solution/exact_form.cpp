@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -45,16 +46,17 @@ mpz_class TakeSquares(mpz_class& n) {
   return root;
 }
 
+// As a pupil writes a root: √(n/m) = √(nm)/m, so that the number under it is
+// whole and free of the square factors found (√(78,5π) = 0,5√(314π)). One
+// form whatever the regional format writes.
 Exact Normalised(Exact x) {
   x.c.canonicalize();
   x.r.canonicalize();
-  mpz_class num = x.r.get_num();
-  mpz_class den = x.r.get_den();
-  const mpz_class out = TakeSquares(num);
-  const mpz_class under = TakeSquares(den);
-  x.r = mpq_class(num, den);
-  x.r.canonicalize();
-  x.c *= mpq_class(out, under);
+  const mpz_class den = x.r.get_den();
+  mpz_class under = x.r.get_num() * den;
+  const mpz_class out = TakeSquares(under);
+  x.r = under;
+  x.c *= mpq_class(out, den);
   x.c.canonicalize();
   return x;
 }
@@ -80,15 +82,21 @@ class ExactArithmetic {
     return Normalised({a->c + b->c, a->r, a->halfPi});
   }
   // Only of a value without a root and with a whole power of π.
-  static Value Sqrt(const Value& x) {
+  Value Sqrt(const Value& x) {
+    m_radicand = x;
     if (!x || x->r != 1 || x->halfPi % 2 != 0) return std::nullopt;
     return Normalised({1, x->c, x->halfPi / 2});
   }
   Value Pi() const { return m_pi; }
   Value TwoPi() const { return Mul(Exact{2, 1, 0}, m_pi); }
 
+  // What the last formula took the root of; nothing where it took none.
+  const Value& Radicand() const { return m_radicand; }
+  void StartFormula() { m_radicand.reset(); }
+
  private:
   Exact m_pi;
+  Value m_radicand;
 };
 
 // The decimal the user typed: the shortest digits that give the double back.
@@ -108,30 +116,42 @@ Exact FromDouble(double value) {
 // more is no answer a pupil writes.
 constexpr std::size_t kMostDigits = kMaxFixedExponent + 1;
 
-// A whole number of a fraction, written out; nothing if it is too long.
-std::optional<std::string> IntegerText(const mpz_class& n, const NumberFormat& format) {
+// A whole number, written out; nothing if it is too long.
+std::optional<std::string> IntegerText(const mpz_class& n, const NumberFormat& format,
+                                       std::size_t most = kMostDigits) {
   const std::string digits = n.get_str();
-  if (digits.size() > kMostDigits) return std::nullopt;
+  if (digits.size() > most) return std::nullopt;
   return DecimalText(digits, static_cast<int>(digits.size()) - 1, false, format);
 }
 
-// A positive rational whose denominator has no prime factors but 2 and 5, as a
-// decimal; `decimals` gets how many it has after the separator.
-std::optional<std::string> DecimalOf(const mpq_class& q, const NumberFormat& format,
-                                     int* decimals = nullptr) {
+mpq_class PowerOfTen(int exponent) {
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  return exponent >= 0 ? mpq_class(scale) : mpq_class(1, scale);
+}
+
+// How many decimals a rational has where it is a decimal: where its
+// denominator has no prime factors but 2 and 5.
+std::optional<int> DecimalsOf(const mpq_class& q) {
   mpz_class rest = q.get_den();
   const unsigned long twos =
       mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
   const unsigned long fives =
       mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
   if (rest != 1) return std::nullopt;
-  const unsigned long k = std::max(twos, fives);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, k);
-  const mpz_class m = q.get_num() * scale / q.get_den();
-  std::string digits = m.get_str();
-  int exponent = static_cast<int>(digits.size()) - 1 - static_cast<int>(k);
-  int fraction = static_cast<int>(k);
+  return static_cast<int>(std::max(twos, fives));
+}
+
+// A positive rational that is a decimal, written so; `decimals` gets how
+// many it has after the separator.
+std::optional<std::string> DecimalOf(const mpq_class& q, const NumberFormat& format,
+                                     int* decimals = nullptr) {
+  const std::optional<int> k = DecimalsOf(q);
+  if (!k) return std::nullopt;
+  const mpq_class scaled = q * PowerOfTen(*k);
+  std::string digits = scaled.get_num().get_str();
+  int exponent = static_cast<int>(digits.size()) - 1 - *k;
+  int fraction = *k;
   while (digits.size() > 1 && digits.back() == '0') {
     digits.pop_back();
     --fraction;
@@ -142,7 +162,7 @@ std::optional<std::string> DecimalOf(const mpq_class& q, const NumberFormat& for
 }
 
 // The numerator and denominator of a coefficient: one decimal where it ends,
-// else the two whole numbers.
+// else the two whole numbers, each of at most kMostFractionDigits.
 struct Fraction {
   std::string numerator;
   std::string denominator;  // empty for a decimal
@@ -150,8 +170,8 @@ struct Fraction {
 
 std::optional<Fraction> FractionOf(const mpq_class& q, const NumberFormat& format) {
   if (auto decimal = DecimalOf(q, format)) return Fraction{*decimal, {}};
-  auto numerator = IntegerText(q.get_num(), format);
-  auto denominator = IntegerText(q.get_den(), format);
+  auto numerator = IntegerText(q.get_num(), format, kMostFractionDigits);
+  auto denominator = IntegerText(q.get_den(), format, kMostFractionDigits);
   if (!numerator || !denominator) return std::nullopt;
   return Fraction{*numerator, *denominator};
 }
@@ -159,23 +179,18 @@ std::optional<Fraction> FractionOf(const mpq_class& q, const NumberFormat& forma
 std::string PiPower(int power) { return power == 1 ? kPiSymbol : kPiSymbol + Superscript(power); }
 
 // c · π^k · √(r · π^j), j the sign of an odd power of π: 30π, 0,75/π,
-// 4√(1,5π), √(1,5/π), 3√5, 1/(3π).
+// 0,4√(785/π), 3√(314π), 3√5, 1/(3π).
 std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format) {
   const int j = x.halfPi % 2 == 0 ? 0 : (x.halfPi > 0 ? 1 : -1);
   const int k = (x.halfPi - j) / 2;
   std::string root;
   if (x.r != 1 || j != 0) {
-    const auto radicand = FractionOf(x.r, format);
-    if (!radicand) return std::nullopt;
-    std::string top = x.r == 1 ? "" : radicand->numerator;
-    std::string bottom = radicand->denominator;
-    if (j > 0) top += kPiSymbol;
-    if (j < 0) bottom += kPiSymbol;
-    if (top.empty()) top = "1";
-    // p/(qπ): a denominator of two factors stands in parentheses.
-    const bool twoFactors = j < 0 && !radicand->denominator.empty();
-    const std::string inner =
-        bottom.empty() ? top : top + kFractionBar + (twoFactors ? "(" + bottom + ")" : bottom);
+    // Whole, as Normalised leaves it.
+    const auto radicand = IntegerText(x.r.get_num(), format);
+    if (!radicand || x.r.get_den() != 1) return std::nullopt;
+    std::string inner = x.r == 1 ? "" : *radicand;
+    if (j > 0) inner += kPiSymbol;
+    if (j < 0) inner = (inner.empty() ? "1" : inner) + kFractionBar + kPiSymbol;
     const bool bare = inner.find_first_not_of("0123456789") == std::string::npos;
     root = kRoot + (bare ? inner : "(" + inner + ")");
   }
@@ -193,24 +208,6 @@ std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format)
     const bool compound = !coefficient->denominator.empty() && k < 0;
     text += kFractionBar + (compound ? "(" + bottom + ")" : bottom);
   }
-  return text;
-}
-
-std::size_t Characters(std::string_view text) {
-  std::size_t characters = 0;
-  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return characters;
-}
-
-// The shorter of c·√r and √(c²r), the first where they are as long: 3√5,
-// but √(28,26/π) rather than 0,6√(78,5/π).
-std::optional<std::string> ShortestText(const Exact& x, const NumberFormat& format) {
-  auto text = ExactText(x, format);
-  if (x.r != 1 && x.c != 1 && x.halfPi >= -1 && x.halfPi <= 1) {
-    const auto inside = ExactText({1, x.c * x.c * x.r, x.halfPi}, format);
-    if (inside && (!text || Characters(*inside) < Characters(*text))) text = inside;
-  }
-  if (text && Characters(*text) > kMaxExactLength) return std::nullopt;
   return text;
 }
 
@@ -238,15 +235,28 @@ bool Positive(const ExactGiven& given) {
          std::abs(given.tenPower) <= kMostTenPower;
 }
 
-std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<ExactGiven, 2>& typed,
-                                   const Exact& pi, bool symbolic, const NumberFormat& format) {
+// "√(125,6/π)", "√40": a number under a root as it is before the root is
+// taken, its fraction not simplified.
+std::optional<std::string> RootStep(const Exact& radicand, const NumberFormat& format) {
+  if (radicand.r != 1) return std::nullopt;
+  const auto inner = ExactText(radicand, format);
+  if (!inner) return std::nullopt;
+  const bool bare = inner->find_first_not_of("0123456789") == std::string::npos;
+  return kRoot + (bare ? *inner : "(" + *inner + ")");
+}
+
+std::array<RationalResult, 2> WorkWithPi(VariantIndex variant,
+                                         const std::array<ExactGiven, 2>& typed,
+                                         const NumberFormat& format) {
   const Variant& v = VariantOf(variant);
+  const Exact pi{1, 1, 2};
   std::array<ExactArithmetic::Value, kQuantityCount> q;
   q[static_cast<int>(v.given[0])] = FromGiven(typed[0], pi);
   q[static_cast<int>(v.given[1])] = FromGiven(typed[1], pi);
   ExactArithmetic arithmetic(pi);
   std::array<RationalResult, 2> out;
   for (std::size_t i = 0; i < 2; ++i) {
+    arithmetic.StartFormula();
     const std::optional<Exact> found = EvaluateFormula(v.computed[i].formula, arithmetic, q);
     if (!found) break;
     const Exact& x = *found;
@@ -255,8 +265,122 @@ std::array<RationalResult, 2> Work(VariantIndex variant, const std::array<ExactG
     int decimals = 0;
     const std::optional<std::string> plain =
         x.r == 1 ? DecimalOf(x.c, format, &decimals) : std::nullopt;
-    out[i].text = symbolic ? ShortestText(x, format).value_or("") : plain.value_or("");
+    out[i].text = ExactText(x, format).value_or("");
     out[i].decimal = x.halfPi == 0 && plain && decimals <= 3;
+    if (const auto& radicand = arithmetic.Radicand(); radicand && !out[i].text.empty()) {
+      const std::string step = RootStep(*radicand, format).value_or("");
+      if (step != out[i].text) out[i].rootStep = step;
+    }
+  }
+  return out;
+}
+
+// The place of a positive rational's first digit: 0 for 1 to 9, -3 for
+// 0,00…
+int LeadingExponent(const mpq_class& q) {
+  int e = static_cast<int>(mpz_sizeinbase(q.get_num().get_mpz_t(), 10)) -
+          static_cast<int>(mpz_sizeinbase(q.get_den().get_mpz_t(), 10));
+  while (q >= PowerOfTen(e + 1)) ++e;
+  while (q < PowerOfTen(e)) --e;
+  return e;
+}
+
+// How many decimals a number whose first digit is at `lead` is rounded to:
+// the data's, two significant digits at least, no more digits than a
+// solution writes; as a power of ten, three decimals of its first digit.
+int RoundingDecimals(int lead, int dataDecimals) {
+  if (lead < kMinFixedExponent || lead > kMaxFixedExponent) return 3 - lead;
+  const int decimals = std::max(dataDecimals, kLeastSignificantDigits - 1 - lead);
+  return std::min(decimals, static_cast<int>(kMostDigits) - 1 - lead);
+}
+
+// Half up, for a positive rational.
+mpq_class Rounded(const mpq_class& q, int decimals) {
+  const mpq_class t = q * PowerOfTen(decimals) + mpq_class(1, 2);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
+  return mpq_class(whole) / PowerOfTen(decimals);
+}
+
+// √q rounded half up: ⌊√t + 1/2⌋ for t = q · 10^2d is m or m + 1, m = ⌊√⌊t⌋⌋.
+mpq_class RoundedRoot(const mpq_class& q, int decimals) {
+  const mpq_class t = q * PowerOfTen(2 * decimals);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
+  mpz_class m = sqrt(whole);
+  if (t >= mpq_class(m * m + m) + mpq_class(1, 4)) m += 1;
+  return mpq_class(m) / PowerOfTen(decimals);
+}
+
+// A number of the working with π = 3,14 as a pupil writes it down.
+struct Shown {
+  mpq_class value;
+  bool rounded = false;
+};
+
+// The exact value where it is a decimal of no more decimals than the
+// rounding keeps, else rounded.
+Shown ShownNumber(const mpq_class& q, int dataDecimals) {
+  const mpq_class rounded = Rounded(q, RoundingDecimals(LeadingExponent(q), dataDecimals));
+  return {rounded, rounded != q};
+}
+
+// The root of a shown number: exact where it is a decimal, else rounded.
+Shown ShownRoot(const mpq_class& q, int dataDecimals) {
+  // The root's first digit is at half the place of the number's, rounded down.
+  const int lead = LeadingExponent(q);
+  const int decimals = RoundingDecimals(lead / 2 - (lead < 0 && lead % 2 != 0), dataDecimals);
+  const mpq_class rounded = RoundedRoot(q, decimals);
+  return {rounded, rounded * rounded != q};
+}
+
+// The decimals of the data: the most of either given, where it is a decimal.
+int DataDecimals(const std::array<Exact, 2>& given) {
+  int most = kLeastDecimals;
+  for (const Exact& g : given) most = std::max(most, DecimalsOf(g.c).value_or(0));
+  return most;
+}
+
+// With π = 3,14, as a pupil works: each formula from the numbers shown
+// before, an intermediate rounded where it does not end, and used so.
+std::array<RationalResult, 2> WorkWith314(VariantIndex variant,
+                                          const std::array<ExactGiven, 2>& typed,
+                                          const NumberFormat& format) {
+  const Variant& v = VariantOf(variant);
+  // The data's decimals as typed: 70π has none, whatever 70 · 3,14 has.
+  const Exact pi{1, 1, 2};
+  const int data = DataDecimals({FromGiven(typed[0], pi), FromGiven(typed[1], pi)});
+  const Exact pi314{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0};
+  std::array<ExactArithmetic::Value, kQuantityCount> q;
+  q[static_cast<int>(v.given[0])] = FromGiven(typed[0], pi314);
+  q[static_cast<int>(v.given[1])] = FromGiven(typed[1], pi314);
+  ExactArithmetic arithmetic(pi314);
+  std::array<RationalResult, 2> out;
+  for (std::size_t i = 0; i < 2; ++i) {
+    arithmetic.StartFormula();
+    const std::optional<Exact> found = EvaluateFormula(v.computed[i].formula, arithmetic, q);
+    const auto& radicand = arithmetic.Radicand();
+    Shown shown;
+    if (radicand && radicand->r == 1 && radicand->halfPi == 0 && radicand->c > 0) {
+      const Shown under = ShownNumber(radicand->c, data);
+      const auto underText = DecimalOf(under.value, format);
+      if (!underText) break;
+      const bool bare = underText->find_first_not_of("0123456789") == std::string::npos;
+      out[i].rootStep = kRoot + (bare ? *underText : "(" + *underText + ")");
+      out[i].underRootRounded = under.rounded;
+      shown = ShownRoot(under.value, data);
+    } else if (found && found->r == 1 && found->halfPi == 0 && found->c > 0) {
+      shown = ShownNumber(found->c, data);
+    } else {
+      break;
+    }
+    const auto text = DecimalOf(shown.value, format);
+    if (!text) break;
+    out[i].text = *text;
+    out[i].rounded = shown.rounded;
+    out[i].decimal = !shown.rounded;
+    out[i].value = shown.value.get_d();
+    q[static_cast<int>(v.computed[i].quantity)] = Exact{shown.value, 1, 0};
   }
   return out;
 }
@@ -267,9 +391,8 @@ bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const Exact
                       const NumberFormat& format, RationalSolution& out) {
   if (!IsVariant(variant) || !Positive(first) || !Positive(second)) return false;
   const std::array<ExactGiven, 2> given = {first, second};
-  out.withPi = Work(variant, given, Exact{1, 1, 2}, true, format);
-  out.withPi314 = Work(variant, given, Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0},
-                       false, format);
+  out.withPi = WorkWithPi(variant, given, format);
+  out.withPi314 = WorkWith314(variant, given, format);
   return true;
 }
 

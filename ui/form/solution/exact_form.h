@@ -2,7 +2,7 @@
 #pragma once
 // A variant worked in rational arithmetic, from the givens exactly as the user
 // typed them (a decimal, a fraction, a multiple of π, in the row's unit): once with π kept as a
-// symbol, for the exact answers a teacher expects (30π, 10/π, √(1,5/π), 3√5), and once with π =
+// symbol, for the exact answers a teacher expects (30π, 10/π, 0,5√(6/π), 3√5), and once with π =
 // 3,14, as textbook data is made for. A build without GMP has neither.
 
 #include <array>
@@ -17,19 +17,34 @@ namespace velmira {
 
 inline constexpr bool kExactForms = VELMIRA_EXACT_FORMS != 0;
 
-// Longer exact forms give way to the approximation, as no pupil writes them.
-inline constexpr std::size_t kMaxExactLength = 40;
+// An exact form with a fraction of longer terms gives way to the
+// approximation, as no pupil writes it.
+inline constexpr std::size_t kMostFractionDigits = 6;
 
 // π in the second working: 3,14.
 inline constexpr long kPi314Numerator = 157;
 inline constexpr long kPi314Denominator = 50;
 
+// The second working rounds as textbooks do: to hundredths, or to as many
+// decimals as a given has, and to two significant digits at least.
+inline constexpr int kLeastDecimals = 2;
+inline constexpr int kLeastSignificantDigits = 2;
+
 struct RationalResult {
-  // The exact value in the user's format; empty where there is none short
-  // enough (with π = 3,14: where it is no decimal).
+  // With π: the exact value in the user's format, its square factors out of
+  // the root; empty where there is none short enough. With π = 3,14: the
+  // value as a pupil gets it from the shown numbers, rounded where it does
+  // not end.
   std::string text;
   // A plain decimal with at most three decimals, all its approximation says.
   bool decimal = false;
+  // With π = 3,14: the text is rounded.
+  bool rounded = false;
+  // Where the value is a square root, the step before the root is taken or
+  // simplified: "√(125,6/π)", "√40"; empty where it shows nothing new. With
+  // π = 3,14 the number under the root may be rounded.
+  std::string rootStep;
+  bool underRootRounded = false;
   // Its value, for an approximation where there is no text.
   double value = 0.0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/solution/school_solution.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -156,66 +157,116 @@ void NoCylinder(std::vector<SolutionLine>& lines, VariantIndex variant,
   lines.push_back(Line(LineRole::Note, kNoCylinder));
 }
 
-// One working of the two computed quantities: first with π as it is, then,
-// where there are exact answers, with π = 3,14.
+// One working of the two computed quantities: with π as it is, and, where
+// there are exact answers, with π = 3,14.
 struct Working {
   std::string pi;                       // the number put in for π; empty for π itself
   std::array<RationalResult, 2> exact;  // empty texts where there is none
   std::array<double, 2> approximate;    // what the approximations say
 };
 
+// With π = 3,14 nothing was rounded: the data were made for it.
+bool Unrounded(const Working& working) {
+  return std::none_of(working.exact.begin(), working.exact.end(),
+                      [](const RationalResult& r) { return r.rounded || r.underRootRounded; });
+}
+
+// The working a pupil reads first comes first: with π = 3,14 where the data
+// were made for it, as a textbook answers such a task, else with π. Data
+// written with π or as a fraction (S = 70π, R = ½) were made for π itself.
 std::vector<Working> Workings(const Variant& v, const CylinderValues& grid,
-                              const std::optional<RationalSolution>& rational,
+                              const std::optional<RationalSolution>& rational, bool bookForms,
                               const NumberFormat& format) {
   // With π itself the approximations are the grid's.
   Working withPi{{}, {}, {grid[v.computed[0].quantity], grid[v.computed[1].quantity]}};
   if (!rational) return {withPi};
   withPi.exact = rational->withPi;
   const auto& with314 = rational->withPi314;
-  return {withPi,
-          Working{FullNumber(static_cast<double>(kPi314Numerator) / kPi314Denominator, format),
-                  with314,
-                  {with314[0].value, with314[1].value}}};
+  if (with314[0].text.empty() || with314[1].text.empty()) return {withPi};
+  Working pupils{FullNumber(static_cast<double>(kPi314Numerator) / kPi314Denominator, format),
+                 with314,
+                 {with314[0].value, with314[1].value}};
+  if (Unrounded(pupils) && !bookForms) return {pupils, withPi};
+  return {withPi, pupils};
 }
 
-// Each computed quantity's formula with the numbers put in, and its result;
-// returns the results, "= 30π см² ≈ 94,248 см²", for the answer.
-std::array<std::string, 2> WorkingLines(std::vector<SolutionLine>& lines, const Variant& v,
-                                        const std::array<double, 2>& givens,
-                                        const std::array<SolutionGiven, 2>& exact,
-                                        const Working& working, LengthUnit unit,
-                                        const NumberFormat& format) {
-  const bool withPi = working.pi.empty();
+// A working's lines and its answer: each computed quantity's formula with
+// the numbers put in and its result. How a formula follows from the base
+// ones is said the first time.
+struct WorkingText {
+  std::vector<SolutionLine> lines;
+  std::array<std::string, 2> answers;  // "S = 30π cm² ≈ 94,248 cm²"
+};
+
+WorkingText WithPi(const Variant& v, const std::array<double, 2>& givens,
+                   const std::array<SolutionGiven, 2>& exact, const Working& working, bool derive,
+                   LengthUnit unit, const NumberFormat& format) {
+  WorkingText out;
   std::array<PutIn, kQuantityCount> putIn;
   for (std::size_t i = 0; i < 2; ++i)
     putIn[static_cast<int>(v.given[i])] = {GivenPutIn(exact[i], givens[i], working.pi, format)};
-  std::array<std::string, 2> results;
   for (std::size_t i = 0; i < 2; ++i) {
     const Quantity q = v.computed[i].quantity;
     const FormulaTexts& formula = TextsOf(v.computed[i].formula);
-    // How a formula follows from the base ones is said once, the first time.
-    if (withPi && *formula.derivation != '\0')
-      lines.push_back(Line(LineRole::Formula, formula.derivation));
+    if (derive && *formula.derivation != '\0')
+      out.lines.push_back(Line(LineRole::Formula, formula.derivation));
     bool approximate = false;
-    const std::string put = Substituted(formula.substitution, putIn, working.pi, approximate);
+    const std::string put = Substituted(formula.substitution, putIn, {}, approximate);
     const std::string approx = ApproximateNumber(working.approximate[i], format);
     const std::string unitText = UnitSuffix(q, unit);
-    const RationalResult& exact = working.exact[i];
-    // With π = 3,14 an exact result is a decimal like the data, and stands
-    // without its approximation.
-    const bool alone = withPi ? exact.decimal : !exact.text.empty();
-    results[i] = Result(exact.text, alone, approx, unitText);
+    const RationalResult& r = working.exact[i];
+    const std::string result = Result(r.text, r.decimal, approx, unitText);
+    out.answers[i] = Symbol(q) + result;
     if (approximate) {
       // A value put in with three decimals, yet the result may be exact.
-      const std::string result = exact.decimal ? exact.text : approx;
-      lines.push_back(
-          Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + result + unitText));
+      const std::string shown = r.decimal ? r.text : approx;
+      out.lines.push_back(
+          Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + shown + unitText));
     } else {
-      lines.push_back(Line(LineRole::Formula, Symbol(q) + kEquals + put + results[i]));
+      const std::string root = r.rootStep.empty() ? "" : kEquals + r.rootStep;
+      out.lines.push_back(Line(LineRole::Formula, Symbol(q) + kEquals + put + root + result));
     }
-    putIn[static_cast<int>(q)] = exact.text.empty() ? PutIn{approx, true} : PutIn{exact.text};
+    putIn[static_cast<int>(q)] = r.text.empty() ? PutIn{approx, true} : PutIn{r.text};
   }
-  return results;
+  return out;
+}
+
+// With π = 3,14 every number is what the numbers shown before give, and
+// "≈" says where it was rounded.
+WorkingText With314(const Variant& v, const std::array<double, 2>& givens,
+                    const std::array<SolutionGiven, 2>& exact, const Working& working, bool derive,
+                    LengthUnit unit, const NumberFormat& format) {
+  WorkingText out;
+  std::array<PutIn, kQuantityCount> putIn;
+  for (std::size_t i = 0; i < 2; ++i)
+    putIn[static_cast<int>(v.given[i])] = {GivenPutIn(exact[i], givens[i], working.pi, format)};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Quantity q = v.computed[i].quantity;
+    const FormulaTexts& formula = TextsOf(v.computed[i].formula);
+    if (derive && *formula.derivation != '\0')
+      out.lines.push_back(Line(LineRole::Formula, formula.derivation));
+    bool approximate = false;
+    const std::string put = Substituted(formula.substitution, putIn, working.pi, approximate);
+    const RationalResult& r = working.exact[i];
+    const std::string unitText = UnitSuffix(q, unit);
+    std::string line = Symbol(q) + (approximate ? kAbout : kEquals) + put;
+    if (!r.rootStep.empty()) line += (r.underRootRounded ? kAbout : kEquals) + r.rootStep;
+    line += (r.rounded ? kAbout : kEquals) + r.text + unitText;
+    out.lines.push_back(Line(LineRole::Formula, line));
+    const bool about = approximate || r.rounded || r.underRootRounded;
+    out.answers[i] = Symbol(q) + (about ? kAbout : kEquals) + r.text + unitText;
+    putIn[static_cast<int>(q)] = PutIn{r.text, about};
+  }
+  return out;
+}
+
+// A litre or a millilitre, however typed, in Latin letters as the lines
+// write units: "l", "ml".
+const char* LatinSymbol(const TypedUnit& typed) {
+  for (const VolumeUnitSymbol& symbol : kVolumeUnitSymbols) {
+    if (symbol.cube == typed.length) return symbol.latin;
+  }
+  return typed.symbol;
 }
 
 }  // namespace
@@ -223,11 +274,14 @@ std::array<std::string, 2> WorkingLines(std::vector<SolutionLine>& lines, const 
 std::string UnitSuffix(Quantity quantity, LengthUnit unit) {
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
     if (symbol.unit != unit) continue;
-    std::string out = std::string(" ") + symbol.cyrillic;
+    // In Latin letters, as SI and the textbooks write them.
+    std::string out = std::string(" ") + symbol.latin;
     if (quantity == Quantity::S) out += kSquared;
     if (quantity == Quantity::V) out += kCubed;
     return out;
   }
+  if (quantity == Quantity::S) return std::string(" ") + kSquareUnits;
+  if (quantity == Quantity::V) return std::string(" ") + kCubicUnits;
   return {};
 }
 
@@ -239,7 +293,7 @@ std::string GivenStatement(Quantity quantity, const SolutionGiven& given, Length
       given.written.empty() ? ExactGivenText(asTyped, format) : given.written;
   if (given.typed.length == LengthUnit::None) return number + UnitSuffix(quantity, unit);
   const std::string typedUnit = given.typed.symbol != nullptr
-                                    ? std::string(" ") + given.typed.symbol
+                                    ? std::string(" ") + LatinSymbol(given.typed)
                                     : UnitSuffix(quantity, given.typed.length);
   if (given.exact.tenPower == 0 && given.typed.symbol == nullptr) return number + typedUnit;
   return number + typedUnit + kEquals + ExactGivenText(given.exact, format) +
@@ -290,14 +344,28 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<Soluti
   lines.push_back(Line(LineRole::Heading, kSolutionHeading));
   lines.push_back(Line(LineRole::Formula, kLateralFormula));
   lines.push_back(Line(LineRole::Formula, kVolumeFormula));
-  for (const Working& working : Workings(v, solved.value(), rational, format)) {
-    if (!working.pi.empty())
+  bool opening = true;
+  const bool bookForms = IsBookForm(exact[0].exact) || IsBookForm(exact[1].exact);
+  for (const Working& working : Workings(v, solved.value(), rational, bookForms, format)) {
+    const bool withPi = working.pi.empty();
+    // The opening working with π needs no heading: the formulas have π.
+    if (!withPi) {
       lines.push_back(Line(LineRole::Heading, kWithPi314Start + working.pi + kWithPi314End));
-    const auto results = WorkingLines(lines, v, givens, exact, working, unit, format);
-    if (!working.pi.empty()) continue;
-    lines.push_back(Line(LineRole::Heading, kAnswerHeading));
-    for (std::size_t i = 0; i < 2; ++i)
-      lines.push_back(Line(LineRole::Result, Symbol(v.computed[i].quantity) + results[i]));
+    } else if (!opening) {
+      lines.push_back(Line(LineRole::Heading, kWithExactPi));
+    }
+    const WorkingText text = withPi ? WithPi(v, givens, exact, working, opening, unit, format)
+                                    : With314(v, givens, exact, working, opening, unit, format);
+    lines.insert(lines.end(), text.lines.begin(), text.lines.end());
+    // The opening answer is the answer; the other says how it differs.
+    std::string heading = kAnswerHeading;
+    if (!opening) {
+      heading = withPi ? std::string(kAnswerWithExactPi)
+                       : kAnswerWithPi314Start + working.pi + kWithPi314End;
+    }
+    lines.push_back(Line(LineRole::Heading, heading));
+    for (const std::string& answer : text.answers) lines.push_back(Line(LineRole::Result, answer));
+    opening = false;
   }
   return out;
 }

@@ -40,7 +40,8 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double se
 std::string GivenStatement(Quantity quantity, const SolutionGiven& given, LengthUnit unit,
                            const NumberFormat& format);
 
-// " см", " см²", " см³": the unit of a quantity, nothing for LengthUnit::None.
+// " cm", " cm²", " cm³": the unit of a quantity; for LengthUnit::None an area
+// is in " кв. ед." and a volume in " куб. ед.", a length in nothing.
 std::string UnitSuffix(Quantity quantity, LengthUnit unit);
 
 }  // namespace velmira

@@ -48,12 +48,14 @@ class LineWriter {
   }
 
   // A negative operand stands in parentheses, unless it opens the expression
-  // or a group or the regional format already writes it so.
-  void Number(double value, bool operand) {
+  // or a group or the regional format already writes it so; so does a divisor
+  // written as a power of ten, a product itself.
+  void Number(double value, bool operand, bool divisor) {
     const std::string text = FullNumber(value, m_format);
     const bool opens = m_pieces.empty() || (m_pieces.back().kind == TextPiece::Kind::Text &&
                                             m_pieces.back().text.ends_with('('));
-    const bool wrap = operand && !opens && !text.empty() && text.front() == '-';
+    const bool wrap = (operand && !opens && !text.empty() && text.front() == '-') ||
+                      (divisor && text.find(kTimesTenTo) != std::string::npos);
     if (wrap) Text("(");
     Text(text);
     if (wrap) Text(")");
@@ -65,27 +67,27 @@ class LineWriter {
     return Precedence(m_worked.steps.at(static_cast<std::size_t>(o.index)).operation);
   }
 
-  void WriteOperand(const Operand& o, bool parenthesised) {
+  void WriteOperand(const Operand& o, bool parenthesised, bool divisor = false) {
     if (parenthesised) Text("(");
     switch (o.source) {
-      case Source::Step: WriteStep(static_cast<std::size_t>(o.index), true); break;
+      case Source::Step: WriteStep(static_cast<std::size_t>(o.index), true, divisor); break;
       case Source::Quantity:
         if (m_names) {
           Text(TextsOf(static_cast<Quantity>(o.index)).letter);
         } else {
-          Number(o.value, true);
+          Number(o.value, true, divisor);
         }
         break;
-      case Source::Pi: m_names ? Text(kPiSymbol) : Number(o.value, true); break;
-      case Source::TwoPi: m_names ? Text(kTwoPiSymbol) : Number(o.value, true); break;
+      case Source::Pi: m_names ? Text(kPiSymbol) : Number(o.value, true, divisor); break;
+      case Source::TwoPi: m_names ? Text(kTwoPiSymbol) : Number(o.value, true, divisor); break;
     }
     if (parenthesised) Text(")");
   }
 
-  void WriteStep(std::size_t index, bool operand) {
+  void WriteStep(std::size_t index, bool operand, bool divisor = false) {
     const Step& step = m_worked.steps.at(index);
     if (index < m_done) {
-      Number(step.result, operand);
+      Number(step.result, operand, divisor);
       return;
     }
     if (step.operation == Operation::SquareRoot) {
@@ -105,7 +107,8 @@ class LineWriter {
       case Operation::Divide: Text(kDividedBy); break;
       case Operation::SquareRoot: break;
     }
-    WriteOperand(step.right, OperandPrecedence(step.right) <= precedence);
+    WriteOperand(step.right, OperandPrecedence(step.right) <= precedence,
+                 step.operation == Operation::Divide);
   }
 
   const WorkedQuantity& m_worked;

@@ -40,9 +40,17 @@ inline constexpr char kSoughtLine[] = "Търси се: ";
 inline constexpr char kListSeparator[] = ", ";
 inline constexpr char kSolutionHeading[] = "Решение:";
 inline constexpr char kAnswerHeading[] = "Отговор:";
-// "С π ≈ 3,14:", the number in the user's format.
+// An area and a volume where no unit is chosen.
+inline constexpr char kSquareUnits[] = "кв. ед.";
+inline constexpr char kCubicUnits[] = "куб. ед.";
+// "С π ≈ 3,14:", the number in the user's format; where that working comes
+// first, the one with π follows under kWithExactPi.
 inline constexpr char kWithPi314Start[] = "С π ≈ ";
 inline constexpr char kWithPi314End[] = ":";
+inline constexpr char kWithExactPi[] = "С точната стойност на π:";
+// The answer of the working that comes second: "Отговор с π ≈ 3,14:".
+inline constexpr char kAnswerWithPi314Start[] = "Отговор с π ≈ ";
+inline constexpr char kAnswerWithExactPi[] = "Отговор с точната стойност на π:";
 
 // A solution's symbols as a screen reader says them. Longest symbols first
 // where one begins another.
@@ -84,8 +92,16 @@ inline constexpr SpokenUnit kSpokenUnits[] = {
     {LengthUnit::Decimetre, "дециметра"},
     {LengthUnit::Metre, "метра"},
 };
+// The litre and the millilitre, by the cube they are.
+inline constexpr SpokenUnit kSpokenVolumeUnits[] = {
+    {LengthUnit::Centimetre, "милилитра"},
+    {LengthUnit::Decimetre, "литра"},
+};
 inline constexpr char kSpokenSquareUnit[] = "квадратни ";
 inline constexpr char kSpokenCubicUnit[] = "кубични ";
+// kSquareUnits and kCubicUnits said.
+inline constexpr char kSpokenSquareUnits[] = "квадратни единици";
+inline constexpr char kSpokenCubicUnits[] = "кубични единици";
 
 // Where the givens make no cylinder, instead of a solution (with
 // QuantityTexts::mustBePositive).

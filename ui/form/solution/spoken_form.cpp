@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "calc/readable_number.h"
 #include "ui/form/length_unit.h"
@@ -22,8 +23,17 @@ std::string Unit(std::string_view word) {
   if (word.ends_with(kSquared)) power = kSpokenSquareUnit;
   if (word.ends_with(kCubed)) power = kSpokenCubicUnit;
   if (!power.empty()) word.remove_suffix(std::string_view(kSquared).size());
+  if (power.empty()) {
+    for (const VolumeUnitSymbol& symbol : kVolumeUnitSymbols) {
+      if (word != symbol.latin && word != symbol.cyrillic) continue;
+      for (const SpokenUnit& words : kSpokenVolumeUnits) {
+        if (words.unit == symbol.cube) return words.spoken + std::string(punctuation);
+      }
+    }
+  }
+  // The lines write units in Latin letters; a text typed in Cyrillic is said too.
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) {
-    if (word != symbol.cyrillic) continue;
+    if (word != symbol.latin && word != symbol.cyrillic) continue;
     for (const SpokenUnit& words : kSpokenUnits) {
       if (words.unit == symbol.unit) {
         return std::string(power) + words.spoken + std::string(punctuation);
@@ -133,7 +143,21 @@ std::string SpokenForm(std::string_view line) {
     std::size_t end = line.find(' ', start);
     if (end == std::string_view::npos) end = line.size();
     const std::string_view word = line.substr(start, end - start);
-    if (!word.empty()) {
+    // "кв. ед." and "куб. ед." are two words said together.
+    bool units = false;
+    for (const auto& [written, spoken] :
+         {std::pair{kSquareUnits, kSpokenSquareUnits}, std::pair{kCubicUnits, kSpokenCubicUnits}}) {
+      const std::string_view phrase = written;
+      if (!line.substr(start).starts_with(phrase)) continue;
+      end = std::min(line.find(' ', start + phrase.size()), line.size());
+      Append(out, spoken);
+      out += line.substr(start + phrase.size(), end - start - phrase.size());  // "," after it
+      units = true;
+      break;
+    }
+    if (units) {
+      // Said already.
+    } else if (!word.empty()) {
       if (const std::string unit = Unit(word); !unit.empty()) {
         Append(out, unit);
       } else if (HasCyrillic(word)) {
