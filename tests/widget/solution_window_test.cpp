@@ -334,7 +334,7 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   QComboBox* unit = window->unitChoice();
   QStringList choices;
   for (int i = 0; i < unit->count(); ++i) choices << unit->itemText(i);
-  EXPECT_EQ(choices, (QStringList{"без", "мм", "см", "дм", "м"}));
+  EXPECT_EQ(choices, (QStringList{"без", "mm", "cm", "dm", "m"}));
   EXPECT_EQ(unit->currentIndex(), 0);
   unit->setCurrentIndex(2);
   emit unit->activated(2);
@@ -351,14 +351,14 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
       << Shown().toStdString();
   // A unit typed after a given is brought to the chosen one, and written in Latin.
   CalculateVariant2("2 мм", "30");
-  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("см"));
+  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("cm"));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm = 0,2 cm, V = 30 cm³")))
       << Shown().toStdString();
   // Without a choice, the row is in the first unit typed, and the grid too;
   // V was taken in centimetres.
   unit->setCurrentIndex(0);
   emit unit->activated(0);
-  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("мм"));
+  EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("mm"));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm, V = 30 cm³ = 30 000 mm³")))
       << Shown().toStdString();
 }

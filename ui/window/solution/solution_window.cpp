@@ -143,7 +143,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
 QLayout* SolutionWindow::CreateUnitChoice() {
   m_unit = new QComboBox(this);
   m_unit->addItem(Utf8(kNoUnit));
-  for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.cyrillic));
+  for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.latin));
   auto* unitLabel = new QLabel(Utf8(kUnitChoice), this);
   unitLabel->setBuddy(m_unit);
   m_unit->setAccessibleName(Utf8(kUnitChoice).remove(QLatin1Char(':')));
