@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 
+#include "calc/readable_number.h"
 #include "ui/form/solution/solution_texts.h"
 
 namespace velmira {
@@ -14,6 +17,28 @@ const Formula* CellFormula(int cell) {
     if (computed.quantity == CellQuantity(cell)) return &computed.formula;
   }
   return nullptr;
+}
+
+// The exponent written in superscript digits at the start of a text, and
+// how many bytes it takes; none, 0 bytes.
+std::pair<int, std::size_t> SuperscriptNumber(std::string_view text) {
+  std::size_t at = 0;
+  const bool negative = text.starts_with(kSuperscriptMinus);
+  if (negative) at += std::string_view(kSuperscriptMinus).size();
+  int value = 0;
+  bool any = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (std::size_t d = 0; d < std::size(kSuperscriptDigits); ++d) {
+      if (!text.substr(at).starts_with(kSuperscriptDigits[d])) continue;
+      value = value * 10 + static_cast<int>(d);
+      at += kSuperscriptDigits[d].size();
+      any = more = true;
+      break;
+    }
+  }
+  if (!any) return {0, 0};
+  return {negative ? -value : value, at};
 }
 
 }  // namespace
@@ -34,6 +59,23 @@ std::string InWords(std::string_view text) {
   static constexpr std::string_view kSaid[] = {"π", "²", "³", "·", "÷", "√"};
   std::string said;
   for (std::size_t i = 0; i < text.size();) {
+    // A division between two blanks, " : "; a colon after a word ends a phrase.
+    if (text.substr(i).starts_with(kDivisionSign)) {
+      said += " ";
+      said += kSpokenDivision;
+      said += " ";
+      i += std::string_view(kDivisionSign).size();
+      continue;
+    }
+    // A power of ten, 10⁻¹⁷⁰; a lone ² or ³ is a square or a cube below.
+    if (const auto [exponent, length] = SuperscriptNumber(text.substr(i));
+        length > 0 && !(exponent == 2 || exponent == 3)) {
+      said += " ";
+      said += exponent < 0 ? kSpokenNegativePower : kSpokenPower;
+      said += " " + std::to_string(exponent < 0 ? -exponent : exponent);
+      i += length;
+      continue;
+    }
     const SpokenSymbol* found = nullptr;
     for (const SpokenSymbol& symbol : kSpokenSymbols) {
       if (std::find(std::begin(kSaid), std::end(kSaid), symbol.symbol) != std::end(kSaid) &&

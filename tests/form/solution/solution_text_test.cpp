@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -195,6 +196,17 @@ TEST(WorkedSolution, PutsNegativeOperandsInParentheses) {
   // Written in parentheses already, a negative number gets no second pair.
   const auto own = Plain(WorkedSolutionLines(0, -1, 2, kParentheses));
   EXPECT_EQ(own.at(6), "= 6,28318530717958 · (1) · 2");
+}
+
+// A power of ten is a product: after "÷" it stands in brackets, so that the
+// line divides by all of it; after "·" it needs none.
+TEST(WorkedSolution, BracketsAPowerOfTenItDividesBy) {
+  const auto lines = Plain(WorkedSolutionLines(1, 1e-100, 5, kBulgarian));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "= 5 ÷ (3,14159265358979 · 10⁻²⁰⁰)"), lines.end())
+      << testing::PrintToString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "= 6,28318530717958 · 10⁻¹⁰⁰ · 1,591549430918955 · 10²⁰⁰"),
+            lines.end());
 }
 
 TEST(WorkedSolution, MarksWhatTheRootCovers) {

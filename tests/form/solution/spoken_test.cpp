@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "tests/support/memory_view.h"
 #include "tests/support/row_name.h"
 #include "ui/form/form_logic.h"
+#include "ui/form/formula_texts.h"
 #include "ui/form/texts.h"
 
 namespace velmira {
@@ -75,8 +77,32 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"pi and a square", "π·R²", "пи по R на квадрат"},
         WordsCase{"two pi before pi", "S ÷ (2π·H)", "S делено на (2 пи по H)"},
         WordsCase{"a root", "R = √(V ÷ (π·H))", "R = корен квадратен от (V делено на (пи по H))"},
-        WordsCase{"text without symbols stays", "радиусът R е нула", "радиусът R е нула"}),
+        WordsCase{"text without symbols stays", "радиусът R е нула", "радиусът R е нула"},
+        // As the school part writes them: a colon between blanks divides, one
+        // after a word ends a phrase.
+        WordsCase{"a colon that divides", "H = V : (π·R²) е нула: R",
+                  "H = V делено на (пи по R на квадрат) е нула: R"},
+        WordsCase{"a power of ten", "близо до нула (като 1 · 10⁻³¹⁰)",
+                  "близо до нула (като 1 по 10 на степен минус 310)"},
+        WordsCase{"a positive power of ten", "например 1 · 10³⁰⁰.",
+                  "например 1 по 10 на степен 300."}),
     test::ByTag());
+
+// A screen reader says every fault hint in words: no symbol of its formulas
+// or its powers of ten is left.
+TEST(FaultHints, AreSaidInWords) {
+  for (const CalculationFault fault :
+       {CalculationFault::DivisionByZero, CalculationFault::InvalidArgument,
+        CalculationFault::Overflow}) {
+    for (VariantIndex variant = 0; variant < kVariantCount; ++variant) {
+      const std::string said = InWords(FaultMessageFor(fault, variant).hint);
+      for (const std::string_view symbol :
+           {"π", "²", "³", "√", "÷", "·", " : ", "⁻", "⁰", "¹", "⁶", "⁷", "1e"}) {
+        EXPECT_EQ(said.find(symbol), std::string::npos) << symbol << " in " << said;
+      }
+    }
+  }
+}
 
 TEST(CellNames, SayTheRowThenTheQuantityByNameAndLetter) {
   EXPECT_EQ(CellName(0), "Вариант 1, радиус R");

@@ -52,6 +52,13 @@ inline constexpr char kWithExactPi[] = "С точната стойност на 
 inline constexpr char kAnswerWithPi314Start[] = "Отговор с π ≈ ";
 inline constexpr char kAnswerWithExactPi[] = "Отговор с точната стойност на π:";
 
+// Between two factors written side by side (πR²H), and before an exponent.
+inline constexpr char kSpokenTimes[] = "по";
+inline constexpr char kSpokenPower[] = "на степен";
+inline constexpr char kSpokenNegativePower[] = "на степен минус";
+// In prose a colon ends a phrase; between blanks it divides.
+inline constexpr char kDivisionSign[] = " : ";
+inline constexpr char kSpokenDivision[] = "делено на";
 // A solution's symbols as a screen reader says them. Longest symbols first
 // where one begins another.
 struct SpokenSymbol {
@@ -73,15 +80,12 @@ inline constexpr SpokenSymbol kSpokenSymbols[] = {
     {"≈", "приблизително равно на", false},
     {"=", "равно на", false},
     {"·", "по", false},
-    {":", "делено на", false},
-    {"/", "делено на", false},
-    {"÷", "делено на", false},
+    {":", kSpokenDivision, false},
+    {"/", kSpokenDivision, false},
+    {"÷", kSpokenDivision, false},
     {"+", "плюс", false},
-    {"⁻", "на степен минус", false},
+    {"⁻", kSpokenNegativePower, false},
 };
-// Between two factors written side by side (πR²H), and before an exponent.
-inline constexpr char kSpokenTimes[] = "по";
-inline constexpr char kSpokenPower[] = "на степен";
 struct SpokenUnit {
   LengthUnit unit;
   const char* spoken;
