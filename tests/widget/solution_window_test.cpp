@@ -394,6 +394,13 @@ TEST_F(SolutionWindowTest, PrintsTheSolutionWithTheDrawing) {
   printer.setPageSize(QPageSize(QPageSize::A5));
   printer.setPageOrientation(QPageLayout::Landscape);
   EXPECT_TRUE(printOn(window, &printer, window->PrintedDocument().get()));
+  // A worksheet's first line, for the pupil's name and class, then the solution.
+  const QStringList printed =
+      window->PrintedDocument()->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(printed.size(), 2);
+  EXPECT_TRUE(printed[0].startsWith(QStringLiteral("Име: …"))) << printed[0].toStdString();
+  EXPECT_TRUE(printed[0].contains(QStringLiteral("Клас: …"))) << printed[0].toStdString();
+  EXPECT_EQ(printed[1], QStringLiteral("Решение"));
   const QFileInfo pdf(path);
   ASSERT_TRUE(pdf.exists());
   // Text alone makes a few kilobytes; the drawing's image more.

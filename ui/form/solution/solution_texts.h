@@ -16,6 +16,9 @@ inline constexpr char kSolutionTextName[] = "Решение стъпка по с
 inline constexpr char kSolutionClose[] = "Затвори";
 inline constexpr char kCopySolution[] = "Копирай решението";
 inline constexpr char kPrintSolution[] = "Печат…";
+// The printout's first line, for the pupil to fill in by hand.
+inline constexpr char kPupilLine[] =
+    "Име: ……………………………………………………\u00A0\u00A0\u00A0\u00A0Клас: …………\u00A0\u00A0\u00A0\u00A0№ ……";
 inline constexpr char kNoPrinting[] =
     "Печатът не е достъпен: липсва модулът на програмата за печат. Преинсталирайте програмата.";
 // Where the printer or the PDF file did not take the solution: %1 is the

@@ -353,7 +353,9 @@ std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
   auto document = std::make_unique<QTextDocument>();
   document->setDefaultFont(font());
   document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
-  QString html = QStringLiteral("<h2>") + Utf8(kSolutionTitle).toHtmlEscaped() +
+  // As a worksheet begins: a line for the pupil's name and class.
+  QString html = QStringLiteral("<p>") + Utf8(kPupilLine).toHtmlEscaped() +
+                 QStringLiteral("</p><h2>") + Utf8(kSolutionTitle).toHtmlEscaped() +
                  QStringLiteral("</h2><p><img src=\"drawing\" width=\"%1\"></p>").arg(width / 2);
   html += Html(m_solution);
   if (m_stepsOpen && !m_steps.empty()) {
