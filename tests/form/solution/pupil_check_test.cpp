@@ -13,8 +13,8 @@
 
 #include "calc/readable_number.h"
 #include "tests/support/row_name.h"
-#include "ui/form/solution/exact_form.h"
 #include "ui/form/quantity_texts.h"
+#include "ui/form/solution/exact_form.h"
 #include "ui/form/solution/school_solution.h"
 
 namespace velmira {
