@@ -285,7 +285,8 @@ TEST_P(PupilCheck, EveryLineWithPi314GivesWhatItShows) {
   // results shown above it, each as shown.
   std::set<std::string> known = {pi, "2"};
   for (const double given : {c.first, c.second}) {
-    Reader reader(FullNumber(given, kBulgarian));
+    const std::string text = FullNumber(given, kBulgarian);
+    Reader reader(text);
     reader.Expression();
     for (const Shown& n : reader.Numbers()) known.insert(n.text);
   }
@@ -348,7 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
         PupilCase{"R 1 V 10", 1, 1, 10}, PupilCase{"S 2 V 0,0675", 5, 2, 0.0675},
         PupilCase{"H 2 S 3", 3, 2, 3}, PupilCase{"H 1 V 0,001", 2, 1, 0.001},
         PupilCase{"H 3 V 123456,7", 2, 3, 123456.7}, PupilCase{"R 1e100 H 5", 0, 1e100, 5},
-        PupilCase{"R 2 S 1e-5", 4, 2, 1e-5}),
+        PupilCase{"R 2 S 1e-5", 4, 2, 1e-5},
+        PupilCase{"H 1,2e-100 V 9,9e100", 2, 1.234567890123e-100, 9.87654321e100},
+        PupilCase{"S 1,2e-100 V 9,9e-150", 5, 1.2345678901234567e-100, 9.87654321e-150},
+        PupilCase{"R 0,001 H 0,002", 0, 0.001, 0.002}),
     test::ByTag());
 
 }  // namespace

@@ -334,10 +334,15 @@ Shown ShownRoot(const mpq_class& q, int dataDecimals) {
   return {rounded, rounded * rounded != q};
 }
 
-// The decimals of the data: the most of either given, where it is a decimal.
+// The decimals of the data: the most of either given, where it is a decimal
+// written out, not as a power of ten.
 int DataDecimals(const std::array<Exact, 2>& given) {
   int most = kLeastDecimals;
-  for (const Exact& g : given) most = std::max(most, DecimalsOf(g.c).value_or(0));
+  for (const Exact& g : given) {
+    const int lead = g.c > 0 ? LeadingExponent(g.c) : 0;
+    if (lead < kMinFixedExponent || lead > kMaxFixedExponent) continue;
+    most = std::max(most, DecimalsOf(g.c).value_or(0));
+  }
   return most;
 }
 
