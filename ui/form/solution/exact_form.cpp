@@ -316,13 +316,15 @@ mpq_class RoundedRoot(const mpq_class& q, int decimals) {
 struct Shown {
   mpq_class value;
   bool rounded = false;
+  int decimals = 0;  // where rounded, to how many
 };
 
 // The exact value where it is a decimal of no more decimals than the
 // rounding keeps, else rounded.
 Shown ShownNumber(const mpq_class& q, int dataDecimals) {
-  const mpq_class rounded = Rounded(q, RoundingDecimals(LeadingExponent(q), dataDecimals));
-  return {rounded, rounded != q};
+  const int decimals = RoundingDecimals(LeadingExponent(q), dataDecimals);
+  const mpq_class rounded = Rounded(q, decimals);
+  return {rounded, rounded != q, decimals};
 }
 
 // The root of a shown number: exact where it is a decimal, else rounded.
@@ -331,7 +333,18 @@ Shown ShownRoot(const mpq_class& q, int dataDecimals) {
   const int lead = LeadingExponent(q);
   const int decimals = RoundingDecimals(lead / 2 - (lead < 0 && lead % 2 != 0), dataDecimals);
   const mpq_class rounded = RoundedRoot(q, decimals);
-  return {rounded, rounded * rounded != q};
+  return {rounded, rounded * rounded != q, decimals};
+}
+
+// A rounded number with every decimal it was rounded to, "7,00", so that it
+// says how near it is; an exact one as it ends, "94,2".
+std::optional<std::string> ShownText(const Shown& shown, const NumberFormat& format) {
+  if (!shown.rounded) return DecimalOf(shown.value, format);
+  const mpq_class scaled = shown.value * PowerOfTen(shown.decimals);
+  if (scaled.get_den() != 1) return std::nullopt;
+  const std::string digits = scaled.get_num().get_str();
+  if (digits.size() > kMostDigits) return std::nullopt;
+  return DecimalText(digits, static_cast<int>(digits.size()) - 1 - shown.decimals, false, format);
 }
 
 // The decimals of the data: the most of either given, where it is a decimal
@@ -368,7 +381,7 @@ std::array<RationalResult, 2> WorkWith314(VariantIndex variant,
     Shown shown;
     if (radicand && radicand->r == 1 && radicand->halfPi == 0 && radicand->c > 0) {
       const Shown under = ShownNumber(radicand->c, data);
-      const auto underText = DecimalOf(under.value, format);
+      const auto underText = ShownText(under, format);
       if (!underText) break;
       const bool bare = underText->find_first_not_of("0123456789") == std::string::npos;
       out[i].rootStep = kRoot + (bare ? *underText : "(" + *underText + ")");
@@ -379,7 +392,7 @@ std::array<RationalResult, 2> WorkWith314(VariantIndex variant,
     } else {
       break;
     }
-    const auto text = DecimalOf(shown.value, format);
+    const auto text = ShownText(shown, format);
     if (!text) break;
     out[i].text = *text;
     out[i].rounded = shown.rounded;
