@@ -585,6 +585,13 @@ TEST_P(BookGivens, AreStatedAsTypedAndWorkedExactly) {
       SchoolSolutionLines(last.variant, last.givens, last.unit, kBulgarian, SolveInRationals).lines;
   EXPECT_EQ(PlainText(lines.at(1)), c.given);
   const auto answer = AnswerWithPi(lines);
+  // Data written with π or as a fraction were made for π: its answer is the
+  // one a pupil reads first.
+  const std::string typed = std::string(c.first) + c.second;
+  if (typed.find("π") != std::string::npos || typed.find('/') != std::string::npos ||
+      typed.find("½") != std::string::npos) {
+    EXPECT_EQ(Section(lines, "Отговор:"), answer);
+  }
   ASSERT_EQ(answer.size(), c.answer.size());
   for (std::size_t i = 0; i < answer.size(); ++i) {
     // Whole up to its end or to the next blank: "V = 175π", not "V = 175π²".
