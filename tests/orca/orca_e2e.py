@@ -424,8 +424,28 @@ def said(heard):
     return " ".join(heard)
 
 
-def expect_heard(what, heard, *parts):
-    missing = [p for p in parts if p not in said(heard)]
+_SPOKEN_SIGNS = []
+
+
+def spoken_form(text):
+    """Text without punctuation, neither its signs nor their names: what a
+    check of the words compares, whichever way a voice reads the signs."""
+    if not _SPOKEN_SIGNS:
+        words = punctuation_words()
+        names = sorted((name.lower() for spoken in words.values() for name in spoken),
+                       key=len, reverse=True)
+        _SPOKEN_SIGNS.append(re.compile("|".join(r"(?<!\w)" + re.escape(n) + r"(?!\w)"
+                                                 for n in names), re.IGNORECASE))
+        _SPOKEN_SIGNS.append("".join(words))
+    text = _SPOKEN_SIGNS[0].sub(" ", text)
+    text = "".join(" " if c in _SPOKEN_SIGNS[1] else c for c in text)
+    return " ".join(text.split())
+
+
+def expect_heard(what, heard, *parts, raw=False):
+    """Each of parts heard; unless raw, as words, whatever the punctuation."""
+    form = (lambda t: t) if raw else spoken_form
+    missing = [p for p in parts if form(p) not in form(said(heard))]
     if missing:
         raise Failure(f"{what}: expected to hear {missing!r}\n  heard {heard!r}")
 
@@ -500,7 +520,7 @@ def check_announcement(s, checks, locale, heard, row):
             raise Failure(f"the result: expected to hear {value!r}\n  heard {heard!r}")
 
     def with_comma():
-        expect_heard("the result's numbers", heard, *map(comma, row))
+        expect_heard("the result's numbers", heard, *map(comma, row), raw=True)
     checks.gap("announcement numbers with a decimal comma", with_comma)
 
     def first():
@@ -617,9 +637,11 @@ def solution(s, checks):
                           f"close once each round; it visited {visited!r}")
     checks.gap("Tab in \"Решение\" visits every control once", cycle)
 
-    unit_name = next((v for v in s.focus_log if v.startswith("Мерна единица")), None)
-    if unit_name is None:
-        unit_name = "Мерна единица:"
+    # The unit box is named by its value; its label says what it is.
+    units = s.find_all((Atspi.Role.COMBO_BOX,), window)
+    expect("unit boxes in \"Решение\"", len(units), 1)
+    unit = units[0]
+    value = combo_value(unit)
     s.reach("Копирай решението", "Tab", limit=8)
     mark = s.heard.mark()
     s.key("space")
@@ -629,11 +651,9 @@ def solution(s, checks):
     log(f"after copy: heard {heard!r}")
     checks.gap("copy says \"Копирано\"", lambda: expect_heard("copy", heard, "Копирано"))
 
-    unit = s.find((Atspi.Role.COMBO_BOX,), unit_name, root=window)
     mark = s.heard.mark()
-    s.reach(unit_name, "shift+Tab", limit=8)
+    s.reach(value, "shift+Tab", limit=8)
     heard = s.settled(mark, timeout=5, quiet=1.0)
-    value = combo_value(unit)
     mark = s.heard.mark()
     s.key("Down")
     s.wait_until("the unit to change on Down", lambda: combo_value(unit) != value, 5)
@@ -659,22 +679,10 @@ def solution(s, checks):
 
 def combo_value(combo):
     combo.clear_cache()
-    name = combo.get_name()
-    # Qt hands the current entry out as the combo box's text, or as its
-    # selected child.
-    if combo.get_text_iface() is not None:
-        text = Atspi.Text.get_text(combo, 0, -1)
-        if text:
-            return text
-    selection = combo.get_selection_iface()
-    for i in range(combo.get_child_count()):
-        child = combo.get_child_at_index(i)
-        if selection is not None and child.get_child_count():
-            for j in range(child.get_child_count()):
-                item = child.get_child_at_index(j)
-                if item.get_state_set().contains(Atspi.StateType.SELECTED):
-                    return item.get_name()
-    raise Failure(f"the combo box {name!r} hands out no value")
+    value = combo.get_name()
+    if not value:
+        raise Failure("the unit box hands out no value")
+    return value
 
 
 def fault(s, checks):
