@@ -513,7 +513,9 @@ def enter_and_time(s, values):
 
 def check_announcement(s, checks, locale, heard, row):
     """The result as heard after Enter, row as CALCULATIONS writes it."""
-    text = said(heard)
+    # A voice's reading of a decimal point may part it from the digits
+    # before it ("1 .000"); the number is still heard.
+    text = re.sub(r"(\d)\s+([.,])(?=\d)", r"\1\2", said(heard))
     regional_row = [regional(v, locale) for v in row]
     for value, bulgarian in zip(regional_row, map(comma, row)):
         if value not in text and bulgarian not in text:
