@@ -388,11 +388,15 @@ class Checks:
         self.passed = set()
 
     def gap(self, name, check):
-        """Runs check(), a check of KNOWN_GAPS; a failure is noted, not raised."""
-        assert name in KNOWN_GAPS, name
+        """Runs check(), a check that KNOWN_GAPS may list: a failure of a
+        listed one is noted and the run goes on; of one not listed, it fails
+        the run."""
+        item, runs = KNOWN_GAPS.get(name, (None, set()))
         try:
             check()
         except Failure as failure:
+            if self.run not in runs:
+                raise Failure(f"{name}: {failure}") from None
             log(f"GAP {name!r}: {failure}")
             self.failed.setdefault(name, []).append(str(failure))
             return False
@@ -400,22 +404,18 @@ class Checks:
         return True
 
     def verdict(self):
-        """The failures of this run: unexpected ones and fixed gaps."""
+        """Prints the expected failures; returns the listed gaps that no
+        check of this run showed, each a failure."""
         problems = []
-        for name in sorted(set(self.failed) | self.passed):
-            item, runs = KNOWN_GAPS[name]
-            listed = self.run in runs
+        for name, (item, runs) in sorted(KNOWN_GAPS.items()):
+            if self.run not in runs:
+                continue
             if name in self.failed:
-                first = self.failed[name][0]
-                if listed:
-                    print(f"EXPECTED FAILURE ({item}): {name} "
-                          f"[{len(self.failed[name])}x]: {first}", flush=True)
-                else:
-                    problems.append(f"{name}: {first}")
-            elif listed:
+                print(f"EXPECTED FAILURE ({item}): {name} "
+                      f"[{len(self.failed[name])}x]: {self.failed[name][0]}", flush=True)
+            elif name in self.passed:
                 problems.append(f"fixed, remove from KNOWN_GAPS for {self.run}: {name} ({item})")
-        for name, (item, runs) in KNOWN_GAPS.items():
-            if self.run in runs and name not in self.failed and name not in self.passed:
+            else:
                 print(f"not checked in this run: {name}", flush=True)
         return problems
 
