@@ -53,26 +53,12 @@ KNOWN_GAPS = {
         ("1. numbers said in Bulgarian under every locale", {"en_US", "en_US-stock"}),
     "no punctuation word in the program's speech":
         ("2. nothing spoken that is punctuation", STOCK),
-    "the result first after Enter":
-        ("3. the result first", ALL_RUNS),
-    "an option says its two givens":
-        ("4. cells a pupil can find", ALL_RUNS),
-    "Tab to a given passes no locked cell":
-        ("4. cells a pupil can find", ALL_RUNS),
     "a fault said once and briefly":
         ("5. faults in one sentence, once", ALL_RUNS),
     "\"Решение\" opens on its first line":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
-    "Tab in \"Решение\" visits every control once":
-        ("6. \"Решение\" by keyboard", ALL_RUNS),
     "the unit box says its value and a change of it":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
-    "the announcement says how to open the solution":
-        ("7. discoverable and confirmed", ALL_RUNS),
-    "\"Изчисти\" says \"Таблицата е изчистена\"":
-        ("7. discoverable and confirmed", ALL_RUNS),
-    "copy says \"Копирано\"":
-        ("7. discoverable and confirmed", ALL_RUNS),
 }
 
 # What each locale shows in the cells: CALCULATIONS writes a decimal point.
@@ -85,7 +71,7 @@ SYMBOLS = ("π", "²", "√", "÷", "·")
 # of their signs is not the program's to mend.
 FIXED_TEXTS = (TITLE,)
 FIXED_NAMES = ("Описание на задачата",)  # a control whose text is fixed
-SOLUTION_CONTROLS = ("Мерна единица", "Копирай решението", "Печат…", "Затвори")
+SOLUTION_CONTROLS = ("Копирай решението", "Печат…", "Затвори")
 TRIES = 10
 SYMBOL_TABLES = "/usr/share/speech-dispatcher/locale"
 
@@ -617,21 +603,29 @@ def solution(s, checks):
             raise Failure(f"before the first line {lines[0]!r} came {program!r}")
     checks.gap("\"Решение\" opens on its first line", first_line_first)
 
-    # Tab round the window twice: each control once in each round.
-    count = len(s.focus_log)
+    # The unit box is named by its value; its label says what it is.
+    units = s.find_all((Atspi.Role.COMBO_BOX,), window)
+    expect("unit boxes in \"Решение\"", len(units), 1)
+    unit = units[0]
+    value = combo_value(unit)
+    # Tab round the window twice: each control once in each round. The list
+    # of lines reports the focus for itself and then for its line.
     mark = s.heard.mark()
+    visited = []
     for _ in range(10):
+        count = len(s.focus_log)
         s.key("Tab")
         s.wait_until("the focus to move on Tab", lambda: s.pump() or len(s.focus_log) > count,
                      5)
-        count = len(s.focus_log)
         time.sleep(0.2)
-    visited = s.focus_log[-10:]
+        s.pump()
+        visited.append(s.focus_log[-1])
     tab_heard = s.settled(mark, timeout=5, quiet=0.8)
     log(f"Tab in \"Решение\" visited {visited!r}, heard {tab_heard!r}")
 
     def cycle():
-        missing = [c for c in SOLUTION_CONTROLS if not any(v.startswith(c) for v in visited)]
+        controls = (value,) + SOLUTION_CONTROLS
+        missing = [c for c in controls if c not in visited]
         line_visited = any(v in lines for v in visited)
         period = visited[:5]
         if missing or not line_visited or visited[5:] != period or len(set(period)) != 5:
@@ -639,11 +633,6 @@ def solution(s, checks):
                           f"close once each round; it visited {visited!r}")
     checks.gap("Tab in \"Решение\" visits every control once", cycle)
 
-    # The unit box is named by its value; its label says what it is.
-    units = s.find_all((Atspi.Role.COMBO_BOX,), window)
-    expect("unit boxes in \"Решение\"", len(units), 1)
-    unit = units[0]
-    value = combo_value(unit)
     s.reach("Копирай решението", "Tab", limit=8)
     mark = s.heard.mark()
     s.key("space")
