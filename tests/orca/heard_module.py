@@ -6,7 +6,8 @@ everything it is given to say, for the Orca scenarios to read back.
 speech-dispatcher starts it as `heard_module.py CONFIG` and talks to it over
 stdin and stdout in its module protocol. Each utterance becomes one JSON line
 in the file that the environment variable VELMIRA_HEARD names, with the kind
-(SPEAK, CHAR, KEY, SOUND_ICON), the language last set and the plain text. No
+(SPEAK, CHAR, KEY, SOUND_ICON), the language last set, the plain text and
+the time it arrived (seconds since the epoch, for timing the speech). No
 shell ever sees the text: it goes from the pipe to the file as data.
 """
 
@@ -15,6 +16,7 @@ import json
 import os
 import re
 import sys
+import time
 
 TAG = re.compile(r"<[^>]*>")
 
@@ -60,10 +62,11 @@ def main():
         elif command in ("SPEAK", "CHAR", "KEY", "SOUND_ICON"):
             reply("202 OK RECEIVING MESSAGE")
             text = "\n".join(read_block())
+            arrived = time.time()
             if command == "SPEAK":
                 text = plain(text)
             out.write(json.dumps({"kind": command, "language": settings.get("language"),
-                                  "text": text}, ensure_ascii=False) + "\n")
+                                  "text": text, "time": arrived}, ensure_ascii=False) + "\n")
             out.flush()
             reply("200 OK SPEAKING")
             reply("701 BEGIN")

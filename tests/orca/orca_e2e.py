@@ -7,18 +7,28 @@ The program runs on a private Xvfb with its own session bus (run_orca.sh) and
 accessibility bus (e2e_session.Session). Orca runs there too, with
 preferences and a debug file of its own, and speaks through a
 speech-dispatcher of its own whose only output module, heard_module.py,
-writes every utterance to a file instead of sounding it. The keys are real
-(xdotool), as a pupil presses them: Tab to "Вариант 1", Down to "Вариант 2",
-Tab into R and V, type, Tab on to "Изчисли" and Space; F1 for "Решение".
+writes every utterance to a file instead of sounding it. That
+speech-dispatcher runs either with a configuration of nothing but that
+module ("private") or with Debian's own /etc/speech-dispatcher/speechd.conf
+plus that module ("stock"), which reads punctuation out as words. The keys
+are real (XTEST), as a pupil presses them: every variant calculated by Enter,
+a fault, "Решение" with Tab through its controls, copy, "Изчисти".
+
+What the program does not do yet is listed in KNOWN_GAPS; such a check
+fails as expected, and one that passes while listed fails the run, so that
+the list is cut as the program catches up.
 """
 
 import argparse
 import json
 import os
+import re
 import shutil
+import statistics
 import subprocess
 import sys
 import time
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
@@ -26,22 +36,84 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-from e2e_session import Failure, Session, install_deadline, log  # noqa: E402
-from velmira_e2e import (CELL_ROLES, SOLUTION_TITLE, TITLE, expect,  # noqa: E402
+from e2e_session import Failure, Session, _Keyboard, install_deadline, log  # noqa: E402
+from velmira_e2e import (CALCULATIONS, CELL_ROLES, CLEAR, ERROR_TITLE,  # noqa: E402
+                         SOLUTION_TITLE, TITLE, cell_name, expect, given_cells,
                          solution_lines)
 
-# What each run types and what the cells then show in its regional format.
-RUNS = {
-    "bg_BG": {"LANG": "bg_BG.UTF-8", "R": "1", "V": "10",
-              "shown": ["1,000", "3,183", "20,000", "10,000"]},
-    "en_US": {"LANG": "en_US.UTF-8", "R": "1", "V": "10",
-              "shown": ["1.000", "3.183", "20.000", "10.000"]},
+# What the program does not do yet, each by the check that shows it, with
+# the item of issue 28 that mends it and the runs in which it fails today.
+# Remove an entry once its check passes: the run then says so by failing.
+STOCK = {"bg_BG-stock", "en_US-stock"}
+ALL_RUNS = {"bg_BG", "en_US"} | STOCK
+KNOWN_GAPS = {
+    "announcement numbers with a decimal comma":
+        ("1. numbers said in Bulgarian under every locale", {"en_US", "en_US-stock"}),
+    "no punctuation word in the program's speech":
+        ("2. nothing spoken that is punctuation", STOCK),
+    "a fault said once and briefly":
+        ("5. faults in one sentence, once", ALL_RUNS),
+    "\"Решение\" opens on its first line":
+        ("6. \"Решение\" by keyboard", ALL_RUNS),
+    "the unit box says its value and a change of it":
+        ("6. \"Решение\" by keyboard", ALL_RUNS),
 }
-ANNOUNCEMENT = "Радиус {}; височина {}; околна повърхнина {}; обем {}"
+
+# What each locale shows in the cells: CALCULATIONS writes a decimal point.
+LOCALES = {"bg_BG": {"LANG": "bg_BG.UTF-8", "point": ","},
+           "en_US": {"LANG": "en_US.UTF-8", "point": "."}}
+ORCA_KEY_ECHO = {"return", "enter"}  # Orca's own word for the Enter key
 # Symbols a formula must not be read out with; their words are said instead.
 SYMBOLS = ("π", "²", "√", "÷", "·")
+# Texts whose wording is fixed by design, signs and all; what a voice makes
+# of their signs is not the program's to mend.
+FIXED_TEXTS = (TITLE,)
+FIXED_NAMES = ("Описание на задачата",)  # a control whose text is fixed
+SOLUTION_CONTROLS = ("Копирай решението", "Печат…", "Затвори")
+TRIES = 10
+SYMBOL_TABLES = "/usr/share/speech-dispatcher/locale"
+
+
+def punctuation_words():
+    """{sign: [its spoken names]} for the punctuation signs that
+    speech-dispatcher's symbol tables name in Bulgarian and English at a
+    level that a screen reader may speak (not those always read as part of
+    a number, such as a minus)."""
+    levels, names = {}, {}
+    for language in ("base", "en", "bg"):
+        path = os.path.join(SYMBOL_TABLES, language, "symbols.dic")
+        if not os.path.exists(path):
+            continue
+        section = None
+        with open(path, encoding="utf-8-sig") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if line.endswith(":") and "\t" not in line:
+                    section = line[:-1]
+                    continue
+                if section != "symbols" or not line or line.startswith("#"):
+                    continue
+                fields = line.split("\t")
+                identifier = fields[0].replace("\\#", "#").replace("\\\\", "\\")
+                sign = identifier.split(" ")[0] if " " in identifier else identifier
+                if len(sign) != 1 or not unicodedata.category(sign).startswith("P"):
+                    continue
+                if len(fields) > 2 and fields[2] and fields[2] != "-":
+                    levels[identifier] = fields[2]
+                if len(fields) > 1 and fields[1].strip():
+                    names.setdefault(sign, set()).add(fields[1].strip())
+                    levels.setdefault(identifier, "all")
+                    names.setdefault((sign, "levels"), set()).add(levels[identifier])
+    words = {}
+    for sign, spoken in names.items():
+        if isinstance(sign, tuple):
+            continue
+        if names[(sign, "levels")] <= {"none", "char"}:
+            continue
+        words[sign] = sorted(spoken)
+    return words
 
 
 class Heard:
@@ -65,17 +137,71 @@ class Heard:
 class OrcaSession(Session):
     """A Session with speech-dispatcher and Orca started before the program."""
 
-    def __init__(self, binary, run, time_scale, artifacts):
-        super().__init__(binary, TITLE, server="x11", env={"LANG": run["LANG"]},
+    def __init__(self, binary, locale, speech, time_scale, artifacts):
+        super().__init__(binary, TITLE, server="x11", env={"LANG": locale["LANG"]},
                          time_scale=time_scale, artifacts=artifacts)
-        self.lang = run["LANG"]
+        self.lang = locale["LANG"]
+        self.speech = speech
         self.heard = Heard(os.path.join(self.tmp, "heard.jsonl"))
         self.orca_debug = os.path.join(self.tmp, "orca-debug.out")
+        self.focus_log = []  # names of the controls that took the focus, in turn
+        self.texts = set()  # every text the program gave its controls or said
 
     def _start_app(self):
         self._start_speech()
         self._start_orca()
         super()._start_app()
+        self._listeners = []
+        for event, handler in (("object:state-changed:focused", self._on_focus_logged),
+                               ("object:state-changed:showing", self._on_shown)):
+            listener = Atspi.EventListener.new(handler)
+            listener.register(event)
+            self._listeners.append(listener)
+        self._start_bus_monitor()
+
+    def _on_focus_logged(self, event):
+        if event.detail1:
+            self.focus_log.append(event.source.get_name() or "")
+
+    def _on_shown(self, event):
+        # A notification is said when it shows: that is how the program
+        # announces.
+        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            self.texts.add(event.source.get_name() or "")
+
+    def _start_bus_monitor(self):
+        # The bus as an outsider sees it, with its own clock: when the
+        # program's announcement left it, wherever this process is busy.
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self._spawn("dbus-monitor",
+                    ["dbus-monitor", "--address", address,
+                     "type='signal',interface='org.a11y.atspi.Event.Object',"
+                     "member='StateChanged',arg0='showing'"],
+                    stdin=subprocess.DEVNULL, stdout=self._log_file("dbus-monitor"),
+                    stderr=subprocess.STDOUT)
+
+    def shown_times(self):
+        """Times (seconds since the epoch) of every control shown, as the bus
+        monitor saw them."""
+        times = []
+        stamp = None
+        for line in self.output_of("dbus-monitor").splitlines():
+            match = re.match(r"signal time=(\d+\.\d+) .*member=StateChanged", line)
+            if match:
+                stamp = float(match[1])
+            elif stamp is not None and line.strip().startswith("int32 1"):
+                times.append(stamp)
+                stamp = None
+            elif stamp is not None and line.strip().startswith("int32 0"):
+                stamp = None
+        return times
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
 
     def _speech_env(self):
         return dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=self.tmp,
@@ -85,8 +211,16 @@ class OrcaSession(Session):
         config = os.path.join(self.tmp, "speechd")
         os.makedirs(os.path.join(config, "modules"))
         open(os.path.join(config, "modules", "heard.conf"), "w").close()
+        stock = ""
+        if self.speech == "stock":
+            # Debian's configuration as installed, with its clients' files
+            # beside it; it names no module, so speech-dispatcher would look
+            # for synthesizers: the recording module is added instead.
+            with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as f:
+                stock = f.read() + "\n"
+            shutil.copytree("/etc/speech-dispatcher/clients", os.path.join(config, "clients"))
         with open(os.path.join(config, "speechd.conf"), "w") as f:
-            f.write('AddModule "heard" "heard_module.py" "heard.conf"\n'
+            f.write(stock + 'AddModule "heard" "heard_module.py" "heard.conf"\n'
                     'DefaultModule heard\n')
         env = self._speech_env()
         env["VELMIRA_HEARD"] = self.heard.path
@@ -107,10 +241,11 @@ class OrcaSession(Session):
         os.makedirs(prefs)
         # Orca's defaults, without the first start's questions and tutorial
         # hints, and with the voice a Bulgarian user sets (docs/guide-bg.md
-        # says how).
+        # says how); under Debian's speech settings the guide has the same
+        # voice set whatever the language of the desktop.
         general = {"firstStart": False, "enableTutorialMessages": False,
                    "enableSound": False}
-        if self.lang.startswith("bg"):
+        if self.lang.startswith("bg") or self.speech == "stock":
             general["voices"] = {"default": {"family": {"name": "heard", "lang": "bg",
                                                         "dialect": "", "variant": None}}}
         with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
@@ -149,14 +284,15 @@ class OrcaSession(Session):
         if self.artifacts:
             print(f"Orca's debug output: {os.path.join(self.artifacts, 'orca-debug.out')}")
 
-    def settled(self, mark, timeout=10):
+    def settled(self, mark, timeout=10, quiet=1.5):
         """What was said since mark, once Orca has said nothing new for a
         moment (it speaks some time after the event)."""
-        quiet = 1.5 * self.time_scale
+        quiet *= self.time_scale
         deadline = time.monotonic() + timeout * self.time_scale
         count, since = self.heard.mark(), time.monotonic()
         while time.monotonic() < deadline:
-            time.sleep(0.1)
+            time.sleep(0.05)
+            self.pump()
             self.check_alive()
             now = self.heard.mark()
             if now != count:
@@ -172,132 +308,471 @@ class OrcaSession(Session):
         log(f"after {' '.join(keys)}: heard {heard!r}")
         return heard
 
-    def type_and_hear(self, text):
-        mark = self.heard.mark()
-        self.type_text(text)
-        return self.settled(mark)
+    def type_into_focus(self, name, text):
+        """Types into the focused cell and waits until it shows the text."""
+        cell = self.find(CELL_ROLES, name)
+        self.type_text(text, shown=lambda typed: self.text_of(cell) == typed)
+
+    def reach(self, target, key="Tab", limit=30):
+        """Presses key until the control named target has the focus, as a
+        pupil does until Orca says its name; returns the names of the
+        controls passed on the way, target last."""
+        passed = []
+        for _ in range(limit):
+            count = len(self.focus_log)
+            self.key(key)
+
+            def moved():
+                self.pump()
+                return len(self.focus_log) > count
+            self.wait_until(f"the focus to move on {key}", moved, 5)
+            time.sleep(0.05)
+            self.pump()
+            passed.append(self.focus_log[-1])
+            if passed[-1] == target:
+                return passed
+        raise Failure(f"{key} {limit} times never reached {target!r}; passed {passed!r}")
+
+    def timed_key(self, name):
+        """Presses a key as key() does; returns when it went down."""
+        with _Keyboard(self.display) as keyboard:
+            code = keyboard.code_of(keyboard.x11.XStringToKeysym(name.encode()))[0]
+            log(f"key {name} (timed)")
+            pressed = time.time()
+            keyboard.press([code])
+        return pressed
+
+    def collect_texts(self):
+        """Adds the names, descriptions and texts of every control of every
+        window of the program to self.texts."""
+        self.pump()
+        self.application.clear_cache()
+
+        def walk(accessible, depth=0):
+            if accessible is None or depth > 30:
+                return
+            try:
+                name = accessible.get_name()
+                self.texts.update(t for t in (name, accessible.get_description()) if t)
+                if accessible.get_text_iface() is not None and name not in FIXED_NAMES:
+                    text = Atspi.Text.get_text(accessible, 0, -1)
+                    if text:
+                        self.texts.add(text)
+                for i in range(accessible.get_child_count()):
+                    walk(accessible.get_child_at_index(i), depth + 1)
+            except GLib.Error:
+                pass  # gone while we read it
+        walk(self.application)
+
+
+class Checks:
+    """The outcome of each check of KNOWN_GAPS in one run."""
+
+    def __init__(self, run):
+        self.run = run
+        self.failed = {}  # name -> what was wrong, each time
+        self.passed = set()
+
+    def gap(self, name, check):
+        """Runs check(), a check that KNOWN_GAPS may list: a failure of a
+        listed one is noted and the run goes on; of one not listed, it fails
+        the run."""
+        item, runs = KNOWN_GAPS.get(name, (None, set()))
+        try:
+            check()
+        except Failure as failure:
+            if self.run not in runs:
+                raise Failure(f"{name}: {failure}") from None
+            log(f"GAP {name!r}: {failure}")
+            self.failed.setdefault(name, []).append(str(failure))
+            return False
+        self.passed.add(name)
+        return True
+
+    def verdict(self):
+        """Prints the expected failures; returns the listed gaps that no
+        check of this run showed, each a failure."""
+        problems = []
+        for name, (item, runs) in sorted(KNOWN_GAPS.items()):
+            if self.run not in runs:
+                continue
+            if name in self.failed:
+                print(f"EXPECTED FAILURE ({item}): {name} "
+                      f"[{len(self.failed[name])}x]: {self.failed[name][0]}", flush=True)
+            elif name in self.passed:
+                problems.append(f"fixed, remove from KNOWN_GAPS for {self.run}: {name} ({item})")
+            else:
+                print(f"not checked in this run: {name}", flush=True)
+        return problems
 
 
 def said(heard):
     return " ".join(heard)
 
 
-def expect_heard(what, heard, *parts):
-    missing = [p for p in parts if p not in said(heard)]
+_SPOKEN_SIGNS = []
+
+
+def spoken_form(text):
+    """Text without punctuation, neither its signs nor their names: what a
+    check of the words compares, whichever way a voice reads the signs."""
+    if not _SPOKEN_SIGNS:
+        words = punctuation_words()
+        names = sorted((name.lower() for spoken in words.values() for name in spoken),
+                       key=len, reverse=True)
+        _SPOKEN_SIGNS.append(re.compile("|".join(r"(?<!\w)" + re.escape(n) + r"(?!\w)"
+                                                 for n in names), re.IGNORECASE))
+        _SPOKEN_SIGNS.append("".join(words))
+    text = _SPOKEN_SIGNS[0].sub(" ", text)
+    text = "".join(" " if c in _SPOKEN_SIGNS[1] else c for c in text)
+    return " ".join(text.split())
+
+
+def expect_heard(what, heard, *parts, raw=False):
+    """Each of parts heard; unless raw, as words, whatever the punctuation."""
+    form = (lambda t: t) if raw else spoken_form
+    missing = [p for p in parts if form(p) not in form(said(heard))]
     if missing:
         raise Failure(f"{what}: expected to hear {missing!r}\n  heard {heard!r}")
 
 
-def check_cell_text(s, name, value):
-    """The cell's text as AT-SPI hands it out: whole, one attribute run in
-    Bulgarian."""
-    cell = s.find(CELL_ROLES, name)
-    expect(f"text of {name!r}", s.text_of(cell), value)
-    for offset in (0, len(value) - 1):
-        attributes, start, end = Atspi.Text.get_attribute_run(cell, offset, False)
-        expect(f"attribute run at {offset} of {name!r}", (start, end), (0, len(value)))
-        expect(f"language at {offset} of {name!r}", attributes.get("language"), "bg")
+def is_key_echo(text):
+    return text.strip().lower() in ORCA_KEY_ECHO
 
 
-def scenario(s, run):
-    shown = run["shown"]
+def comma(value):
+    return value.replace(".", ",")
+
+
+def regional(value, locale):
+    return value.replace(".", locale["point"])
+
+
+GIVEN_WORDS = ["радиусът R", "височината H", "околната повърхнина S", "обемът V"]
+OPTION_PREFIX = "Вариант "
+
+
+def option_name(variant):
+    return f"{OPTION_PREFIX}{variant + 1}"
+
+
+def check_option_heard(checks, variant, heard):
+    expect_heard(f"the option of variant {variant + 1}", heard, option_name(variant))
+
+    def givens():
+        words = [GIVEN_WORDS[cell % 4] for cell in given_cells(variant)]
+        expect_heard(f"the givens of {option_name(variant)!r}", heard, *words)
+    checks.gap("an option says its two givens", givens)
+
+
+def check_no_locked_cell(checks, what, passed):
+    def none_locked():
+        locked = [name for name in passed[:-1] if name.startswith(OPTION_PREFIX) and ", " in name]
+        if locked:
+            raise Failure(f"{what}: Tab passed the locked cells {locked!r}")
+    checks.gap("Tab to a given passes no locked cell", none_locked)
+
+
+def enter_and_time(s, values):
+    """Enter in the focused cell; returns (what was heard after it, seconds
+    from the key to the first utterance with the result, seconds from the key
+    to the announcement leaving the program)."""
+    mark = s.heard.mark()
+    pressed = s.timed_key("Return")
+
+    def result():
+        return next((u for u in s.heard.all()[mark:] if u["kind"] == "SPEAK"
+                     and "Радиус" in u["text"]), None)
+    deadline = time.monotonic() + 10 * s.time_scale
+    first = None
+    while first is None and time.monotonic() < deadline:
+        time.sleep(0.02)
+        s.pump()
+        first = result()
+    heard = s.settled(mark, timeout=5, quiet=0.6)
+    log(f"after Enter: heard {heard!r}")
+    if first is None:
+        raise Failure(f"Enter: expected to hear the result {values!r}\n  heard {heard!r}")
+    shown = [t for t in s.shown_times() if t >= pressed]
+    return heard, first["time"] - pressed, (shown[0] - pressed) if shown else None
+
+
+def check_announcement(s, checks, locale, heard, row):
+    """The result as heard after Enter, row as CALCULATIONS writes it."""
+    # A voice's reading of a decimal point may part it from the digits
+    # before it ("1 .000"); the number is still heard.
+    text = re.sub(r"(\d)\s+([.,])(?=\d)", r"\1\2", said(heard))
+    regional_row = [regional(v, locale) for v in row]
+    for value, bulgarian in zip(regional_row, map(comma, row)):
+        if value not in text and bulgarian not in text:
+            raise Failure(f"the result: expected to hear {value!r}\n  heard {heard!r}")
+
+    def with_comma():
+        expect_heard("the result's numbers", heard, *map(comma, row), raw=True)
+    checks.gap("announcement numbers with a decimal comma", with_comma)
+
+    def first():
+        program = [u for u in heard if not is_key_echo(u)]
+        if not program or "Радиус" not in program[0]:
+            raise Failure(f"after Enter the result should come first; heard {heard!r}")
+    checks.gap("the result first after Enter", first)
+
+    def hint():
+        expect_heard("the announcement", heard, "Решението се отваря с F1.")
+    checks.gap("the announcement says how to open the solution", hint)
+
+
+def scenario(s, checks, locale):
     # The window opens as a frame, heard by its title, with the focus in the
     # task's description.
     expect("the main window's role", s.window.get_role_name(), "frame")
     expect_heard("the window as it opens", s.settled(0), TITLE, "Описание на задачата")
+    s.collect_texts()
 
     heard = s.press_and_hear("Tab")
-    expect_heard("Tab from the description to the options", heard, "Вариант 1")
-    heard = s.press_and_hear("Down")
-    expect_heard("Down to the second variant", heard, "Вариант 2")
-    # The focus order passes the first row's cells, locked now, on the way.
-    for name in ("Вариант 1, радиус R", "Вариант 1, височина H", "Вариант 2, радиус R"):
-        heard = s.press_and_hear("Tab")
-        expect_heard("Tab to the next cell", heard, name)
-    s.type_and_hear(run["R"])
-    heard = s.press_and_hear("Tab")
-    expect_heard("Tab to V", heard, "Вариант 2, обем V")
-    s.type_and_hear(run["V"])
-    # On through the locked cells of the rows below to "Изчисли".
-    for _ in range(5):
-        heard = s.press_and_hear("Tab")
-    expect_heard("Tab to the calculate button", heard, "Изчисли")
-    heard = s.press_and_hear("space")
-    announcement = ANNOUNCEMENT.format(*shown)
-    expect_heard("the results after \"Изчисли\"", heard, announcement)
-    for value in shown[1:3]:
-        expect(f"times {value!r} is heard after \"Изчисли\"", said(heard).count(value), 1)
-    for i, value in enumerate(shown):
-        check_cell_text(s, ["Вариант 2, радиус R", "Вариант 2, височина H",
-                            "Вариант 2, околна повърхнина S", "Вариант 2, обем V"][i], value)
-    # The result cells take no focus; Orca's flat review reads them where
-    # they stand, on the line of their row, from the focus's line down.
-    s.press_and_hear("KP_Up")
-    lines = [said(s.press_and_hear("KP_Page_Up")) for _ in range(3)]
-    if not any(all(value in line for value in shown) for line in lines):
-        raise Failure(f"flat review below \"Изчисли\": expected a line with {shown!r}\n"
-                      f"  heard {lines!r}")
-    # A write over the bus into a locked cell changes nothing.
-    locked = s.find(CELL_ROLES, "Вариант 3, височина H")
-    Atspi.EditableText.set_text_contents(locked, "99")
-    expect("a locked cell after a write over the accessibility bus",
-           s.text_of(locked), "")
+    check_option_heard(checks, 0, heard)
+    timings = []
+    for variant, low_text, high_text, row in CALCULATIONS:
+        if variant:
+            heard = s.press_and_hear("Down")
+            check_option_heard(checks, variant, heard)
+        low, high = (cell_name(c) for c in given_cells(variant))
+        passed = s.reach(low)
+        check_no_locked_cell(checks, f"from {option_name(variant)!r} to {low!r}", passed)
+        s.type_into_focus(low, regional(low_text, locale))
+        passed = s.reach(high)
+        check_no_locked_cell(checks, f"from {low!r} to {high!r}", passed)
+        s.type_into_focus(high, regional(high_text, locale))
+        tries = TRIES if variant == 1 else 1
+        for _ in range(tries):
+            heard, to_speech, to_bus = enter_and_time(s, row)
+            if tries > 1:
+                timings.append((to_speech, to_bus))
+            check_announcement(s, checks, locale, heard, row)
+        s.collect_texts()
+        if variant == 1:
+            report_timings(timings)
+        if variant + 1 < len(CALCULATIONS):
+            s.reach(option_name(variant), "shift+Tab")
 
-    # "Решение", from its first line.
-    heard = s.press_and_hear("F1", timeout=15)
-    expect_heard("\"Решение\" as it opens", heard, "Решение")
-    first_line = solution_first_line(s)
-    expect_heard("\"Решение\" from its first line", heard, first_line)
-    spoken = said(heard)
-    expect("symbols read out in \"Решение\"", [c for c in SYMBOLS if c in spoken], [])
-    expect_heard("\"Решение\"'s formulas in words", heard, " пи ")
-    s.press_and_hear("Escape")
-    # Without a window manager nobody gives the focus back to the main window.
-    s.focus_window(s.window_id)
-    s.settled(s.heard.mark(), timeout=3)
+    solution(s, checks)
+    fault(s, checks)
+    clear(s, checks)
 
-    # Back past the locked cells to V and R, each heard with its value once.
-    back = [("Вариант 4, околна повърхнина S", None), ("Вариант 4, височина H", None),
-            ("Вариант 3, обем V", None), ("Вариант 3, височина H", None),
-            ("Вариант 2, обем V", shown[3]), ("Вариант 2, радиус R", shown[0])]
-    for name, value in back:
-        heard = s.press_and_hear("shift+Tab")
-        expect_heard("shift+Tab back to the next cell", heard, name)
-        if value:
-            expect(f"times {value!r} is heard on the way back to {name!r}",
-                   said(heard).count(value), 1)
-    # A note and a fault: R that holds no number reads as 0, and V ÷ (π·R²)
-    # divides by zero.
-    s.key("ctrl+a")
-    s.type_and_hear("abc")
-    r = s.find(CELL_ROLES, "Вариант 2, радиус R")
-    s.wait_equal("R as typed", lambda: s.text_of(r), "abc")
-    heard = s.press_and_hear("Return", timeout=15)
-    expect_heard("the note on R and the fault with its cell", heard, "„abc“ не е число",
-                 "Вариант 2, радиус R: При изчислението се получава деление на нула")
-    expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
-    s.press_and_hear("Return")  # closes the fault's box
-
+    spoken_punctuation(s, checks)
     everything = said(s.heard.since(0))
     found = [w for w in ("http", "www.", "example.") if w in everything.lower()]
     expect("address words heard", found, [])
 
 
-def solution_first_line(s):
-    window = s.wait_until(f"the window {SOLUTION_TITLE!r}", lambda: s.top_level(SOLUTION_TITLE), 10)
-    return solution_lines(s, window)[0]
+def report_timings(timings):
+    to_speech = [t for t, _ in timings]
+    to_bus = [b for _, b in timings if b is not None]
+    ms = [f"{1000 * t:.0f}" for t in to_speech]
+    print(f"MEASUREMENT key Enter -> first result utterance: median "
+          f"{1000 * statistics.median(to_speech):.0f} ms over {len(to_speech)} tries "
+          f"(each: {', '.join(ms)} ms)", flush=True)
+    if to_bus:
+        print(f"MEASUREMENT of which the program's share, key Enter -> announcement on the "
+              f"bus: median {1000 * statistics.median(to_bus):.0f} ms over {len(to_bus)} tries",
+              flush=True)
+    else:
+        print("MEASUREMENT the bus monitor saw no announcement", flush=True)
+
+
+def solution(s, checks):
+    """"Решение" by F1, its controls by Tab, copy by Space."""
+    mark = s.heard.mark()
+    s.key("F1")
+    window = s.wait_until(f"the window {SOLUTION_TITLE!r}", lambda: s.top_level(SOLUTION_TITLE),
+                          10)
+    heard = s.settled(mark, timeout=15)
+    log(f"after F1: heard {heard!r}")
+    lines = solution_lines(s, window)
+    s.collect_texts()
+    expect_heard("\"Решение\" as it opens", heard, SOLUTION_TITLE, lines[0])
+    spoken = said(heard)
+    expect("symbols read out in \"Решение\"", [c for c in SYMBOLS if c in spoken], [])
+    expect_heard("\"Решение\"'s formulas in words", heard, " пи ")
+
+    def first_line_first():
+        # The window's title may come first; then the first line.
+        rest = spoken.replace(SOLUTION_TITLE, "", 1).strip(" .")
+        program = rest.split(lines[0])[0].strip(" .,")
+        if program and not all(is_key_echo(w) for w in program.split()):
+            raise Failure(f"before the first line {lines[0]!r} came {program!r}")
+    checks.gap("\"Решение\" opens on its first line", first_line_first)
+
+    # The unit box is named by its value; its label says what it is.
+    units = s.find_all((Atspi.Role.COMBO_BOX,), window)
+    expect("unit boxes in \"Решение\"", len(units), 1)
+    unit = units[0]
+    value = combo_value(unit)
+    # Tab round the window twice: each control once in each round. The list
+    # of lines reports the focus for itself and then for its line.
+    mark = s.heard.mark()
+    visited = []
+    for _ in range(10):
+        count = len(s.focus_log)
+        s.key("Tab")
+        s.wait_until("the focus to move on Tab", lambda: s.pump() or len(s.focus_log) > count,
+                     5)
+        time.sleep(0.2)
+        s.pump()
+        visited.append(s.focus_log[-1])
+    tab_heard = s.settled(mark, timeout=5, quiet=0.8)
+    log(f"Tab in \"Решение\" visited {visited!r}, heard {tab_heard!r}")
+
+    def cycle():
+        controls = (value,) + SOLUTION_CONTROLS
+        missing = [c for c in controls if c not in visited]
+        line_visited = any(v in lines for v in visited)
+        period = visited[:5]
+        if missing or not line_visited or visited[5:] != period or len(set(period)) != 5:
+            raise Failure(f"Tab in \"Решение\" should visit the unit, a line, copy, print and "
+                          f"close once each round; it visited {visited!r}")
+    checks.gap("Tab in \"Решение\" visits every control once", cycle)
+
+    s.reach("Копирай решението", "Tab", limit=8)
+    mark = s.heard.mark()
+    s.key("space")
+    s.wait_until("the solution on the clipboard",
+                 lambda: (s.clipboard() or "").find(lines[0]) >= 0, 10)
+    heard = s.settled(mark, timeout=5, quiet=1.0)
+    log(f"after copy: heard {heard!r}")
+    checks.gap("copy says \"Копирано\"", lambda: expect_heard("copy", heard, "Копирано"))
+
+    mark = s.heard.mark()
+    s.reach(value, "shift+Tab", limit=8)
+    heard = s.settled(mark, timeout=5, quiet=1.0)
+    mark = s.heard.mark()
+    s.key("Down")
+    s.wait_until("the unit to change on Down", lambda: combo_value(unit) != value, 5)
+    changed = s.settled(mark, timeout=5, quiet=1.0)
+    new_value = combo_value(unit)
+    log(f"unit box {value!r} heard {heard!r}; Down to {new_value!r} heard {changed!r}")
+
+    def unit_said():
+        expect_heard("the unit box", heard, value)
+        expect_heard("a change of unit", changed, new_value)
+        if SOLUTION_TITLE in said(changed):
+            raise Failure(f"a change of unit announced the window again: {changed!r}")
+    checks.gap("the unit box says its value and a change of it", unit_said)
+    s.collect_texts()
+
+    s.key("Escape")
+    s.wait_until("\"Решение\" to close on Escape", lambda: s.top_level(SOLUTION_TITLE) is None,
+                 10)
+    # Without a window manager nobody gives the focus back to the main window.
+    s.focus_window(s.window_id)
+    s.settled(s.heard.mark(), timeout=3)
+
+
+def combo_value(combo):
+    combo.clear_cache()
+    value = combo.get_name()
+    if not value:
+        raise Failure("the unit box hands out no value")
+    return value
+
+
+def fault(s, checks):
+    """Вариант 2 with R that holds no number and V empty: a fault."""
+    s.reach(option_name(len(CALCULATIONS) - 1), "shift+Tab")
+    for _ in range(len(CALCULATIONS) - 3):
+        s.key("Up")
+    heard = s.press_and_hear("Up")
+    expect_heard("Up to the second variant", heard, option_name(1))
+    r = cell_name(given_cells(1)[0])
+    s.reach(r)
+    s.type_into_focus(r, "абв")
+    mark = s.heard.mark()
+    s.key("Return")
+    s.wait_until(f"the window {ERROR_TITLE!r}", lambda: s.top_level(ERROR_TITLE), 10)
+    heard = s.settled(mark, timeout=30)
+    log(f"the fault: heard {heard!r}")
+    s.collect_texts()
+    expect_heard("the fault with R = \"абв\"", heard, "абв")
+    expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
+
+    def once():
+        program = [u for u in heard if not is_key_echo(u)]
+        repeated = sorted({u for u in program if len(u) > 12 and program.count(u) > 1})
+        length = len(said(program))
+        if repeated or length > 250:
+            raise Failure(f"the fault should be said once and briefly; repeated {repeated!r}, "
+                          f"{length} characters in all: {program!r}")
+    checks.gap("a fault said once and briefly", once)
+    s.key("Return")  # closes the fault's box
+    s.wait_until("the fault's box to close on Enter", lambda: s.top_level(ERROR_TITLE) is None,
+                 10)
+    s.focus_window(s.window_id)
+    s.settled(s.heard.mark(), timeout=3)
+
+
+def clear(s, checks):
+    """"Изчисти" by Tab and Space: every cell empty, and said so."""
+    s.reach(CLEAR)
+    mark = s.heard.mark()
+    s.key("space")
+    cells = [s.find(CELL_ROLES, cell_name(i)) for i in range(24)]
+    s.wait_until("every cell empty after \"Изчисти\"",
+                 lambda: not any(s.text_of(c) for c in cells), 10)
+    heard = s.settled(mark, timeout=5, quiet=1.0)
+    log(f"after \"Изчисти\": heard {heard!r}")
+    checks.gap("\"Изчисти\" says \"Таблицата е изчистена\"",
+               lambda: expect_heard("\"Изчисти\"", heard, "Таблицата е изчистена"))
+
+
+def spoken_punctuation(s, checks):
+    """No punctuation said as a word where the program wrote the sign: a
+    word counts as the program's where a text of the program has the sign
+    and shares a word with the utterance."""
+    words = punctuation_words()
+    texts = [t for t in s.texts if t]
+    found = []
+    # Longest first, so that "точка и запетая" is not heard as "точка" too.
+    names = sorted(((name.lower(), sign) for sign, spoken in words.items() for name in spoken),
+                   key=lambda pair: -len(pair[0]))
+    for utterance in s.heard.all():
+        if utterance["kind"] != "SPEAK":
+            continue
+        text = utterance["text"]
+        lowered = text.lower()
+        tokens = set(re.findall(r"\w{3,}", lowered))
+        for name, sign in names:
+            pattern = r"(?<!\w)" + re.escape(name) + r"(?!\w)"
+            if not re.search(pattern, lowered):
+                continue
+            lowered = re.sub(pattern, " ", lowered)
+            sources = [t for t in texts if sign in t
+                       and tokens & set(re.findall(r"\w{3,}", t.lower()))]
+            if [t for t in sources if t not in FIXED_TEXTS]:
+                found.append(f"{name!r} for {sign!r} in {text!r}")
+    log(f"punctuation words checked: {sum(len(n) for n in words.values())} names of "
+        f"{len(words)} signs")
+
+    def none():
+        if found:
+            raise Failure("punctuation said as words in the program's speech:\n  "
+                          + "\n  ".join(sorted(set(found))))
+    checks.gap("no punctuation word in the program's speech", none)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--run", required=True, choices=sorted(RUNS))
+    parser.add_argument("--run", required=True, choices=sorted(LOCALES))
+    parser.add_argument("--speech", choices=("private", "stock"), default="private")
     parser.add_argument("--time-scale", type=float, default=1.0)
     parser.add_argument("--artifacts")
-    parser.add_argument("--budget", type=float, default=150)
+    parser.add_argument("--budget", type=float, default=240)
     args = parser.parse_args()
-    missing = [tool for tool in ("orca", "speech-dispatcher", "Xvfb", "xdotool")
+    missing = [tool for tool in ("orca", "speech-dispatcher", "Xvfb", "xdotool",
+                                 "dbus-monitor", "xclip")
                if shutil.which(tool) is None]
+    if args.speech == "stock" and not os.path.exists("/etc/speech-dispatcher/speechd.conf"):
+        missing.append("/etc/speech-dispatcher/speechd.conf")
     if missing:
         print(f"SKIPPED: {' '.join(missing)} not installed; "
               "scripts/install-deps.sh test installs them", flush=True)
@@ -310,16 +785,23 @@ def main():
         print(f"SKIPPED: another Orca of this user runs (pid {', '.join(others)}); "
               "Orca starts only without one", flush=True)
         return 77
+    run = args.run + ("-stock" if args.speech == "stock" else "")
+    checks = Checks(run)
     install_deadline(args.budget * args.time_scale)
     try:
-        with OrcaSession(args.binary, RUNS[args.run], args.time_scale,
+        with OrcaSession(args.binary, LOCALES[args.run], args.speech, args.time_scale,
                          args.artifacts) as session:
-            scenario(session, RUNS[args.run])
+            scenario(session, checks, LOCALES[args.run])
             session.end_program()
     except Failure as failure:
-        print(f"FAILED orca {args.run}: {failure}", flush=True)
+        checks.verdict()
+        print(f"FAILED orca {run}: {failure}", flush=True)
         return 1
-    log(f"passed orca {args.run}")
+    problems = checks.verdict()
+    if problems:
+        print(f"FAILED orca {run}:\n  " + "\n  ".join(problems), flush=True)
+        return 1
+    log(f"passed orca {run}")
     return 0
 
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Orca scenario of orca_e2e.py in a D-Bus session of its own; exits
 # 77 (skipped) where Orca or speech-dispatcher is not installed.
-# Usage: run_orca.sh path/to/velmira bg_BG|en_US [options of orca_e2e.py]
+# Usage: run_orca.sh path/to/velmira bg_BG|en_US [--speech=private|stock]
+#   [other options of orca_e2e.py]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
