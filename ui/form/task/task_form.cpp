@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/readable_number.h"
 #include "ui/form/given_reading.h"
 #include "ui/form/solution/school_solution.h"
 #include "ui/form/solution/solution_texts.h"
@@ -61,7 +62,8 @@ SolutionLine TextLine(LineRole role, std::string text) {
 // "S₁ ≈ 942,478", or "R = 5" where three decimals hold the whole value.
 std::string ValueStatement(TaskQuantity q, double value, const NumberFormat& format) {
   const bool whole = RoundedToThreeDecimals(value) == value;
-  return std::string(TextsOf(q).letter) + (whole ? kEquals : kAbout) + FormatResult(value, format);
+  return std::string(TextsOf(q).letter) + (whole ? kEquals : kAbout) +
+         (whole ? FullNumber(value, format) : FormatResult(value, format));
 }
 
 struct Given {
