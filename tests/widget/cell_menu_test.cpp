@@ -102,8 +102,7 @@ TEST_F(CellMenu, AResultCellOffersCopyingItsTextAndItsRow) {
   CalculateFirstRow();
   ASSERT_EQ(form.text2(2)->text(), QStringLiteral("62,832"));
   const QStringList offered = {QStringLiteral("Копирай"), QStringLiteral("Копирай реда"),
-                               QStringLiteral("Покажи решението"),
-                               QStringLiteral("Друга задача…")};
+                               QStringLiteral("Покажи решението"), QStringLiteral("Друга задача…")};
   for (const int cell : {2, 3, 5, 20}) EXPECT_EQ(RightClickCell(cell), offered) << cell;
   EXPECT_FALSE(form.text2(2)->isEnabled());
 

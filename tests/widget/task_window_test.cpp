@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "tests/support/poller.h"
 #include "ui/form/task/task_form_texts.h"
@@ -153,7 +154,8 @@ TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
   EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("5,000"));
   EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
   EXPECT_EQ(task->field(Q::d)->text(), QString());
-  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5, V ≈ 549,779"))) << Lines(task).join('\n').toStdString();
+  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5, V ≈ 549,779")))
+      << Lines(task).join('\n').toStdString();
   // The note on how 70π was read stands by the fields.
   EXPECT_TRUE(task->notice()->isVisible());
   EXPECT_TRUE(task->notice()->text().contains(QStringLiteral("70π")));
@@ -204,6 +206,27 @@ TEST_F(TaskWindowTest, ClearEmptiesTheWindow) {
   EXPECT_EQ(task->relationField()->text(), QString());
   EXPECT_FALSE(task->checkBox(TaskCheck::SquareDevelopment)->isChecked());
   EXPECT_FALSE(task->outcome()->isVisible());
+}
+
+TEST_F(TaskWindowTest, TabGoesRowByRowThenToTheButtons) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  std::vector<QWidget*> expected;
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    expected.push_back(task->field(static_cast<Q>(i)));
+    expected.push_back(task->soughtBox(static_cast<Q>(i)));
+  }
+  expected.push_back(task->relationField());
+  expected.push_back(task->checkBox(TaskCheck::SquareAxialSection));
+  expected.push_back(task->checkBox(TaskCheck::SquareDevelopment));
+  expected.push_back(task->calculateButton());
+  expected.push_back(task->clearButton());
+  expected.push_back(task->lines());
+  ASSERT_EQ(QApplication::focusWidget(), expected.front());
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << i;
+  }
 }
 
 TEST_F(TaskWindowTest, EscapeClosesIt) {

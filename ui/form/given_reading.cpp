@@ -281,8 +281,8 @@ std::string TypingExample(const NumberFormat& format) {
 }
 
 GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format) {
-  return ReadGiven(text, {TextsOf(quantity).letter, TextsOf(quantity).articled, UnitPower(quantity)},
-                   format);
+  return ReadGiven(
+      text, {TextsOf(quantity).letter, TextsOf(quantity).articled, UnitPower(quantity)}, format);
 }
 
 GivenReading ReadGiven(std::string_view text, const GivenSubject& subject,

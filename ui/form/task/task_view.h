@@ -17,7 +17,7 @@ namespace velmira {
 // The relations a task states in words, one check box each.
 enum class TaskCheck : int {
   SquareAxialSection,  // "осното сечение е квадрат"
-  SquareDevelopment,   // "развивката на околната повърхнина е квадрат"
+  SquareDevelopment,  // "развивката на околната повърхнина е квадрат"
   kCount,
 };
 inline constexpr int kTaskCheckCount = static_cast<int>(TaskCheck::kCount);

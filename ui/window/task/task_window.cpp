@@ -116,7 +116,7 @@ void TaskWindow::CreateFields() {
   QFont fieldFont = WindowFont();
   fieldFont.setWeight(QFont::Bold);
   m_grid = new QGridLayout;
-  const auto addField = [&](int row, const QString& caption, const QString& name) {
+  const auto addField = [&](int row, const QString& caption, const QString& name, int span) {
     auto* field = new ValueCell(fieldFont, this);
     field->setAccessibleName(name);
     field->installEventFilter(keypadPeriod);
@@ -125,12 +125,12 @@ void TaskWindow::CreateFields() {
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
     m_grid->addWidget(label, row, 0);
-    m_grid->addWidget(field, row, 1);
+    m_grid->addWidget(field, row, 1, 1, span);
     return field;
   };
   for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
     const auto q = static_cast<TaskQuantity>(i);
-    ValueCell* field = addField(static_cast<int>(i), FieldCaption(q), FieldName(q));
+    ValueCell* field = addField(static_cast<int>(i), FieldCaption(q), FieldName(q), 1);
     // For the eye only: a screen reader would say it at every visit.
     field->setToolTip(typingHint);
     m_fields[i] = field;
@@ -142,10 +142,9 @@ void TaskWindow::CreateFields() {
   const int relationRow = static_cast<int>(kTaskQuantityCount);
   QString relationCaption = Utf8(kRelationCaption);
   relationCaption[0] = relationCaption[0].toUpper();
-  m_relation = addField(relationRow, relationCaption, Utf8(kRelationCaption));
+  m_relation = addField(relationRow, relationCaption, Utf8(kRelationCaption), 2);
   m_relation->setPlaceholderText(Utf8(kRelationHint));
   m_relation->setToolTip(Utf8(kRelationHint));
-  m_grid->addWidget(m_relation, relationRow, 1, 1, 2);
   for (int c = 0; c < kTaskCheckCount; ++c) {
     auto* check = new QCheckBox(Utf8(kTaskCheckCaptions.at(static_cast<std::size_t>(c))), this);
     check->setAccessibleName(check->text());

@@ -51,7 +51,9 @@ class TaskWindow : public QDialog, public TaskView {
   ValueCell* field(TaskQuantity q) const { return m_fields.at(IndexOf(q)); }
   QCheckBox* soughtBox(TaskQuantity q) const { return m_sought.at(IndexOf(q)); }
   ValueCell* relationField() const { return m_relation; }
-  QCheckBox* checkBox(TaskCheck check) const { return m_checks.at(static_cast<std::size_t>(check)); }
+  QCheckBox* checkBox(TaskCheck check) const {
+    return m_checks.at(static_cast<std::size_t>(check));
+  }
   QPushButton* calculateButton() const { return m_calculate; }
   QPushButton* clearButton() const { return m_clear; }
   QLabel* outcome() const { return m_outcome; }
