@@ -134,7 +134,8 @@ TEST_P(CellMenuTexts, EveryMenuOfTheWindowIsBulgarian) {
   CalculateFirstRow();
   QTest::mouseClick(form.text2(0), Qt::LeftButton);
   QTest::keyClicks(form.text2(0), QStringLiteral("2"));
-  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+$"));
+  // An ellipsis ends an action that opens a window of its own.
+  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+…?$"));
   const QStringList texts = GetParam().open(*this);
   EXPECT_GE(texts.size(), GetParam().least);
   for (const QString& text : texts) {
