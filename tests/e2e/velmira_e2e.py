@@ -1062,7 +1062,7 @@ def scenario_task(s, form):
     s.wait_until("the second answer said",
                  lambda: "радиус R 5,000; обем V 549,779" in heard(), 10)
     lines = task_lines(s, window)
-    if "Отговор: R = 5, V ≈ 549,779" not in lines:
+    if "Отговор: R = 5; V ≈ 549,779" not in lines:
         raise Failure(f"the solution should give the answer; it reads {lines!r}")
     close_by_escape(s, TASK_TITLE)
 

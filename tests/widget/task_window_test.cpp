@@ -154,7 +154,7 @@ TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
   EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("5,000"));
   EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
   EXPECT_EQ(task->field(Q::d)->text(), QString());
-  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5, V ≈ 549,779")))
+  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5; V ≈ 549,779")))
       << Lines(task).join('\n').toStdString();
   // The note on how 70π was read stands by the fields.
   EXPECT_TRUE(task->notice()->isVisible());

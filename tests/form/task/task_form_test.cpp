@@ -146,7 +146,7 @@ TEST_F(TaskFormTest, TwoCylindersShowTheFirstAndSayTheSecond) {
   form.Calculate();
   EXPECT_EQ(view.Field(Q::R), "1,500");
   EXPECT_EQ(view.Field(Q::H), "4,000");
-  EXPECT_EQ(view.report.outcome, Fill(kTwoCylinders, {"R = 2,000, H = 3,000"}));
+  EXPECT_EQ(view.report.outcome, Fill(kTwoCylinders, {"R = 2,000; H = 3,000"}));
   EXPECT_TRUE(
       Contains(view.report.announcement, "Втори цилиндър: радиус R 2,000; височина H 3,000"))
       << view.report.announcement;
@@ -274,8 +274,8 @@ TEST_F(TaskFormTest, AGivenInAnotherUnitIsConverted) {
   view.Field(Q::d) = "10 см";
   view.Field(Q::H) = "2 дм";
   form.Calculate();
-  EXPECT_TRUE(Contains(view.Note(Q::H), "2 дм = 20 см")) << view.Note(Q::H);
-  EXPECT_TRUE(Contains(view.Note(Q::H), "мерната единица на задачата е см")) << view.Note(Q::H);
+  EXPECT_TRUE(Contains(view.Note(Q::H), "2 dm = 20 cm")) << view.Note(Q::H);
+  EXPECT_TRUE(Contains(view.Note(Q::H), "мерната единица на задачата е cm")) << view.Note(Q::H);
 }
 
 TEST_F(TaskFormTest, ANegativeGivenIsNotedByName) {
@@ -306,9 +306,9 @@ TEST_F(TaskFormTest, TheLinesStateTheTaskAndItsAnswer) {
   view.Seek(Q::R);
   view.Seek(Q::V);
   form.Calculate();
-  EXPECT_TRUE(Contains(Lines(), "Дадено: H = 7; S = 70π\n")) << Lines();
+  EXPECT_TRUE(Contains(Lines(), "Дадено: H = 7; S = 70π кв. ед.\n")) << Lines();
   EXPECT_TRUE(Contains(Lines(), "Търси се: R, V\n")) << Lines();
-  EXPECT_TRUE(Contains(Lines(), "Отговор: R = 5, V ≈ 549,779\n")) << Lines();
+  EXPECT_TRUE(Contains(Lines(), "Отговор: R = 5; V ≈ 549,779\n")) << Lines();
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ void TaskForm::Calculate() {
       line.value = values[i];
       line.cellText = FormatResult(values[i], m_format);
       report.lines.push_back(std::move(line));
-      if (!answer.empty()) answer += kListSeparator;
+      // Values with a decimal comma are parted by semicolons.
+      if (!answer.empty()) answer += kSaidSeparator;
       answer += statement;
     }
     return answer;
@@ -254,7 +255,7 @@ void TaskForm::Calculate() {
       const std::string value = FormatResult(second[i], m_format);
       if (!secondSaid.empty()) secondSaid += kSaidSeparator;
       secondSaid += Fill(kSaidValue, {SaidName(QuantityAt(i)), value});
-      if (!secondShown.empty()) secondShown += kListSeparator;
+      if (!secondShown.empty()) secondShown += kSaidSeparator;
       secondShown += std::string(TextsOf(QuantityAt(i)).letter) + " = " + value;
     }
     report.outcome = Fill(kTwoCylinders, {secondShown});
