@@ -3,7 +3,8 @@
 # Takes the pictures of the README and the user's guide: starts Велмира in a
 # private X server (Xvfb), types the typical example (Вариант 2, R = 1,
 # V = 10), calculates, and writes the window, without any frame, as a PNG;
-# then the same for the window "Решение" (F1), as solution.png beside it.
+# then the same for the window "Решение" (F1), as solution.png beside it,
+# and for "Задача с цилиндър" (F2) with d = 10, H = d + 15, as task.png.
 # Usage: scripts/screenshot.sh [path/to/velmira [out.png]]
 # Without a program it builds the release one, as `make run` does.
 # Needs the packages of `scripts/install-deps.sh test`.
@@ -27,3 +28,6 @@ echo "wrote $out"
 "$root/tests/e2e/run_e2e.sh" "$program" solution_picture \
   --publisher-url="$url" --save-screenshot="$(dirname "$out")/solution.png"
 echo "wrote $(dirname "$out")/solution.png"
+"$root/tests/e2e/run_e2e.sh" "$program" task_picture \
+  --publisher-url="$url" --save-screenshot="$(dirname "$out")/task.png"
+echo "wrote $(dirname "$out")/task.png"

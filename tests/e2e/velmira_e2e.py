@@ -972,6 +972,115 @@ def scenario_solution_picture(s, form, save_to):
     log(f"wrote {save_to}")
 
 
+TASK_TITLE = "Задача с цилиндър"
+TASK_SOLUTION = "Решение на задачата"
+CHECK_ROLES = (Atspi.Role.CHECK_BOX,)
+
+
+def open_task(s):
+    """Presses F2 in the main window and returns the window "Задача с цилиндър"."""
+    s.focus_window(s.window_id)
+    s.key("F2")
+    window = s.wait_until(f"a window titled {TASK_TITLE!r}", lambda: s.top_level(TASK_TITLE), 10)
+    s.focus_window(s.x_window_of(TASK_TITLE))
+    return window
+
+
+def announcements(s):
+    """Records what the program announces (a notification shown) from now on."""
+    told = []
+
+    def on_event(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            told.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:state-changed:showing")
+    context = GLib.MainContext.default()
+
+    def heard():
+        while context.iteration(False):
+            pass
+        return list(told)
+    heard.listener = listener  # kept alive as long as the probe
+    return heard
+
+
+def task_lines(s, window):
+    """The lines of the task's solution as written, one list item each."""
+    lines = s.find(("list",), TASK_SOLUTION, root=window)
+    return [s.text_of(lines.get_child_at_index(i)) for i in range(lines.get_child_count())]
+
+
+def solve_task(s, window, typed, relation, sought, expected, by_enter):
+    """Types the facts with real keys, marks what is sought, calculates and
+    waits for the sought fields to show the expected values."""
+    field = None
+    for name, text in typed:
+        field = s.find(CELL_ROLES, name, root=window)
+        s.write_text(field, text)
+    if relation:
+        field = s.find(CELL_ROLES, "връзка", root=window)
+        s.write_text(field, relation)
+    for name in sought:
+        s.click(s.find(CHECK_ROLES, f"търси се {name}", root=window))
+    if by_enter:
+        s.click(field)
+        s.key("Return")
+    else:
+        s.press(s.find(BUTTON_ROLES, CALCULATE, root=window))
+    for name, text in expected:
+        result = s.find(CELL_ROLES, name, root=window)
+        s.wait_equal(f"{name!r} after calculating", lambda: s.text_of(result), text)
+
+
+def scenario_task(s, form):
+    """X only, for real keys: F2 opens "Задача с цилиндър"; two book tasks
+    typed into it, one with a relation and Enter, one with π and "Изчисли",
+    give their answers in the fields, said once, and in the solution's lines;
+    "Изчисти" empties it and Escape closes it."""
+    window = open_task(s)
+    heard = announcements(s)
+    solve_task(s, window, [("диаметър d", "10")], "H = d + 15", ["пълна повърхнина S едно"],
+               [("пълна повърхнина S едно", "942,478"), ("височина H", "")], by_enter=True)
+    s.wait_until("the answer said", lambda: any("942,478" in t for t in heard()), 10)
+    time.sleep(0.5)
+    expect("announcements of the answer", [t for t in heard() if "942,478" in t],
+           ["пълна повърхнина S едно 942,478"])
+    lines = task_lines(s, window)
+    if "Отговор: S₁ ≈ 942,478" not in lines:
+        raise Failure(f"the solution should give the answer; it reads {lines!r}")
+
+    s.press(s.find(BUTTON_ROLES, CLEAR, root=window))
+    for name in ("диаметър d", "пълна повърхнина S едно", "връзка"):
+        field = s.find(CELL_ROLES, name, root=window)
+        s.wait_equal(f"{name!r} after {CLEAR!r}", lambda: s.text_of(field), "")
+
+    solve_task(s, window, [("височина H", "7"), ("околна повърхнина S", "70π")], "",
+               ["радиус R", "обем V"], [("радиус R", "5,000"), ("обем V", "549,779")],
+               by_enter=False)
+    s.wait_until("the second answer said",
+                 lambda: "радиус R 5,000; обем V 549,779" in heard(), 10)
+    lines = task_lines(s, window)
+    if "Отговор: R = 5; V ≈ 549,779" not in lines:
+        raise Failure(f"the solution should give the answer; it reads {lines!r}")
+    close_by_escape(s, TASK_TITLE)
+
+
+def scenario_task_picture(s, form, save_to):
+    """A picture of "Задача с цилиндър" with the book task d = 10, H = d + 15."""
+    window = open_task(s)
+    solve_task(s, window, [("диаметър d", "10")], "H = d + 15", ["пълна повърхнина S едно"],
+               [("пълна повърхнина S едно", "942,478")], by_enter=True)
+    s.move_pointer_away()
+    window_id = s.x_window_of(TASK_TITLE)
+    time.sleep(1)
+    subprocess.run(["import", "-silent", "-window", str(window_id), "-strip",
+                    "-define", "png:exclude-chunk=date,time", "png:" + save_to],
+                   check=True, timeout=30)
+    log(f"wrote {save_to}")
+
+
 def scenario_print_dialog(s, form, save_to=None):
     """X only, for the real click: "Печат…" in the window "Решение" opens
     Qt's print dialog in Bulgarian, and Escape closes it again."""
@@ -1162,6 +1271,7 @@ SCENARIOS = {
     "wide_value": (scenario_wide_value, {}, EVERYWHERE, {}),
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
     "focus_before_caret": (scenario_focus_before_caret, {}, X_ONLY, {}),
+    "task": (scenario_task, {"LANG": "bg_BG.UTF-8"}, X_ONLY, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.
@@ -1170,6 +1280,7 @@ SCENARIOS = {
     # Not tests: scripts/screenshot.sh runs them with --save-screenshot.
     "readme_example": (scenario_readme_example, {}, X_ONLY, {}),
     "solution_picture": (scenario_solution_picture, {}, X_ONLY, {}),
+    "task_picture": (scenario_task_picture, {"LANG": "bg_BG.UTF-8"}, X_ONLY, {}),
 }
 TOOLS = {
     "x11": ["Xvfb", "xdotool", "import"],
@@ -1218,7 +1329,7 @@ def main():
         print(f"missing: {' '.join(missing)}; scripts/install-deps.sh test installs them",
               file=sys.stderr)
         return 1
-    pictures = ("readme_example", "solution_picture")
+    pictures = ("readme_example", "solution_picture", "task_picture")
     if args.scenario in pictures and not args.save_screenshot:
         parser.error(f"{args.scenario} needs --save-screenshot")
     if args.scenario in pictures + ("print_dialog",) and args.save_screenshot:

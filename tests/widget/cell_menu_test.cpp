@@ -102,7 +102,7 @@ TEST_F(CellMenu, AResultCellOffersCopyingItsTextAndItsRow) {
   CalculateFirstRow();
   ASSERT_EQ(form.text2(2)->text(), QStringLiteral("62,832"));
   const QStringList offered = {QStringLiteral("Копирай"), QStringLiteral("Копирай реда"),
-                               QStringLiteral("Покажи решението")};
+                               QStringLiteral("Покажи решението"), QStringLiteral("Друга задача…")};
   for (const int cell : {2, 3, 5, 20}) EXPECT_EQ(RightClickCell(cell), offered) << cell;
   EXPECT_FALSE(form.text2(2)->isEnabled());
 
@@ -134,7 +134,8 @@ TEST_P(CellMenuTexts, EveryMenuOfTheWindowIsBulgarian) {
   CalculateFirstRow();
   QTest::mouseClick(form.text2(0), Qt::LeftButton);
   QTest::keyClicks(form.text2(0), QStringLiteral("2"));
-  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+$"));
+  // An ellipsis ends an action that opens a window of its own.
+  const QRegularExpression bulgarian(QStringLiteral("^[А-Яа-я -]+…?$"));
   const QStringList texts = GetParam().open(*this);
   EXPECT_GE(texts.size(), GetParam().least);
   for (const QString& text : texts) {
@@ -169,8 +170,9 @@ TEST_F(CellMenu, AGivenCellAddsItsRowToTheEditActions) {
   QTest::keyClicks(form.text2(0), QStringLiteral("2"));
   const QStringList texts = RightClickCell(0);
   EXPECT_TRUE(texts.contains(QStringLiteral("&Копирай\tCtrl+C")));
-  EXPECT_EQ(texts.mid(texts.size() - 2),
-            (QStringList{QStringLiteral("Копирай реда"), QStringLiteral("Покажи решението")}));
+  EXPECT_EQ(texts.mid(texts.size() - 3),
+            (QStringList{QStringLiteral("Копирай реда"), QStringLiteral("Покажи решението"),
+                         QStringLiteral("Друга задача…")}));
 }
 
 // The standard buttons, as a message box shows them.

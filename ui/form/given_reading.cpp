@@ -281,7 +281,13 @@ std::string TypingExample(const NumberFormat& format) {
 }
 
 GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format) {
-  const std::string_view letter = TextsOf(quantity).letter;
+  return ReadGiven(
+      text, {TextsOf(quantity).letter, TextsOf(quantity).articled, UnitPower(quantity)}, format);
+}
+
+GivenReading ReadGiven(std::string_view text, const GivenSubject& subject,
+                       const NumberFormat& format) {
+  const std::string_view letter = subject.letter;
   const auto typeANumber = [&format] { return Fill(kTypeANumber, {TypingExample(format)}); };
   GivenReading reading;
   if (text.empty()) {
@@ -339,14 +345,14 @@ GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFor
     if (reading.value) reading.exact.numerator = reading.value.value();
   }
 
-  if (reading.unit.length != LengthUnit::None && reading.unit.power != UnitPower(quantity)) {
+  if (reading.unit.length != LengthUnit::None && reading.unit.power != subject.unitPower) {
     AddNote(reading.note,
             Fill(kNoteWrongUnit, {letter, unit.text, kUnitKinds[reading.unit.power - 1],
-                                  kUnitKinds[UnitPower(quantity) - 1]}));
+                                  kUnitKinds[subject.unitPower - 1]}));
     reading.unit = {};
   }
   if (reading.value && reading.value.value() < 0) {
-    AddNote(reading.note, Fill(kNoteNegative, {letter, TextsOf(quantity).articled}));
+    AddNote(reading.note, Fill(kNoteNegative, {letter, subject.articled}));
   }
   return reading;
 }

@@ -41,6 +41,18 @@ struct GivenReading {
 
 GivenReading ReadGiven(std::string_view text, Quantity quantity, const NumberFormat& format);
 
+// What a given is about, for a window with quantities of its own: the letter
+// and the name with its article that the notes say, and the power of the
+// unit of length it is measured in.
+struct GivenSubject {
+  std::string_view letter;
+  std::string_view articled;
+  int unitPower = 1;
+};
+
+GivenReading ReadGiven(std::string_view text, const GivenSubject& subject,
+                       const NumberFormat& format);
+
 // How a number is typed in the format, for a cell's tooltip: "2,5 или 2.5"
 // under a decimal comma, "2.5" under a period.
 std::string TypingExample(const NumberFormat& format);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "ui/form/task/task_form_texts.h"
 #include "ui/form/texts.h"
 
 namespace velmira {
@@ -35,6 +36,8 @@ std::unique_ptr<QMenu> CreateCellMenu(QLineEdit* cell, bool result, QWidget* par
   menu->addAction(QString::fromUtf8(kMenuCopyRow), actions.copyRow)->setEnabled(actions.rowHasText);
   menu->addSeparator();
   menu->addAction(QString::fromUtf8(kMenuShowSolution), actions.showSolution);
+  menu->addAction(QString::fromUtf8(kMenuOtherTask), actions.showTask)
+      ->setShortcut(QKeySequence(Qt::Key_F2));
   return menu;
 }
 

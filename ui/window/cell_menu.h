@@ -23,11 +23,13 @@ QString RowClipboardText(const std::array<QString, kQuantityCount>& cellTexts);
 struct CellMenuActions {
   std::function<void()> copyRow;
   std::function<void()> showSolution;
+  std::function<void()> showTask;
   bool rowHasText = true;  // an empty row has nothing to copy
 };
 
 // A result cell's menu copies its text; a given cell's holds the usual edit
-// actions. Both then copy the row and open the solution.
+// actions. Both then copy the row, open the solution and open a task of
+// the pupil's own.
 std::unique_ptr<QMenu> CreateCellMenu(QLineEdit* cell, bool result, QWidget* parent,
                                       const CellMenuActions& actions);
 

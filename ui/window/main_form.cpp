@@ -43,6 +43,7 @@
 #include "ui/window/notice_balloon.h"
 #include "ui/window/program_module.h"
 #include "ui/window/solution/solution_window.h"
+#include "ui/window/task/task_window.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
 #include "ui/window/window_font.h"
@@ -248,6 +249,8 @@ void MainForm::ConnectControls() {
   connect(m_commandGroup, &QButtonGroup::idClicked, this, &MainForm::Command1Click);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
           &MainForm::ShowSolution);
+  connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
+          &MainForm::ShowTask);
 }
 
 MainForm::~MainForm() = default;
@@ -405,7 +408,7 @@ void MainForm::ShowCellMenu(int cell, const QPoint& globalPos) {
                   [](const QLineEdit* edit) { return !edit->text().isEmpty(); });
   const CellMenuActions actions{
       [this, cell] { QGuiApplication::clipboard()->setText(RowText(cell)); },
-      [this] { ShowSolution(); }, rowHasText};
+      [this] { ShowSolution(); }, [this] { ShowTask(); }, rowHasText};
   const auto menu = CreateCellMenu(Text2.at(cell), IsResultCell(cell), this, actions);
   menu->exec(globalPos);
 }
@@ -440,6 +443,7 @@ void MainForm::paintEvent(QPaintEvent*) {
 void MainForm::ShowSolution() {
   if (!m_solution) {
     m_solution = new SolutionWindow(this);
+    connect(m_solution, &SolutionWindow::taskRequested, this, &MainForm::ShowTask);
     connect(m_solution, &SolutionWindow::unitChosen, this, [this](LengthUnit unit) {
       m_solutionUnit = unit;
       // The grid follows the unit where it still shows the last calculation.
@@ -460,6 +464,13 @@ void MainForm::ShowSolution() {
   RefreshSolution();  // before its first paint
   m_solution->raise();
   m_solution->activateWindow();
+}
+
+void MainForm::ShowTask() {
+  if (!m_task) m_task = new TaskWindow(m_logic.Format(), this);
+  m_task->show();
+  m_task->raise();
+  m_task->activateWindow();
 }
 
 void MainForm::RefreshSolution() {

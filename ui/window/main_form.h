@@ -30,6 +30,7 @@ namespace velmira {
 class Announcer;
 class NoticeBalloon;
 class SolutionWindow;
+class TaskWindow;
 
 // The caption: the publisher's web address and two blanks before the title,
 // or the title alone when there is no address.
@@ -60,6 +61,10 @@ class MainForm : public QWidget, public FormView {
   // Opens the window "Решение" for the last calculation (F1, and every
   // cell's menu); it is made on first use, so that start-up does not pay for it.
   void ShowSolution();
+  // Opens the window "Задача с цилиндър" (F2, here and in "Решение", and
+  // every cell's menu), made on first use too.
+  void ShowTask();
+  TaskWindow* taskWindow() const { return m_task; }
 
   // The control arrays, indexed as in the layout tables.
   QLabel* label1(int index) const { return Label1.at(index); }
@@ -120,6 +125,7 @@ class MainForm : public QWidget, public FormView {
   std::array<QString, kCellCount> m_notes;  // empty for a cell without a note
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
+  TaskWindow* m_task = nullptr;
   // The solution's unit, kept while the program runs.
   LengthUnit m_solutionUnit = LengthUnit::None;
 

@@ -22,19 +22,22 @@ struct TaskQuantityTexts {
   // The letter as a voice says it: D must not sound like d.
   const char* spokenLetter;
   QuantityKind kind;
+  // The name with its article, in a note: "… а радиусът трябва да е …".
+  const char* articled;
 };
 
 inline constexpr auto kTaskQuantities = std::to_array<TaskQuantityTexts>({
-    {"R", "радиус", "R", QuantityKind::Length},
-    {"d", "диаметър", "d", QuantityKind::Length},
-    {"C", "обиколка на основата", "C", QuantityKind::Length},
-    {"B", "лице на основата", "B", QuantityKind::Area},
-    {"H", "височина", "H", QuantityKind::Length},
-    {"S", "околна повърхнина", "S", QuantityKind::Area},
-    {"S₁", "пълна повърхнина", "S едно", QuantityKind::Area},
-    {"V", "обем", "V", QuantityKind::Volume},
-    {"Q", "лице на осното сечение", "Q", QuantityKind::Area},
-    {"D", "диагонал на осното сечение", "голямо D", QuantityKind::Length},
+    {"R", "радиус", "R", QuantityKind::Length, "радиусът"},
+    {"d", "диаметър", "d", QuantityKind::Length, "диаметърът"},
+    {"C", "обиколка на основата", "C", QuantityKind::Length, "обиколката на основата"},
+    {"B", "лице на основата", "B", QuantityKind::Area, "лицето на основата"},
+    {"H", "височина", "H", QuantityKind::Length, "височината"},
+    {"S", "околна повърхнина", "S", QuantityKind::Area, "околната повърхнина"},
+    {"S₁", "пълна повърхнина", "S едно", QuantityKind::Area, "пълната повърхнина"},
+    {"V", "обем", "V", QuantityKind::Volume, "обемът"},
+    {"Q", "лице на осното сечение", "Q", QuantityKind::Area, "лицето на осното сечение"},
+    {"D", "диагонал на осното сечение", "голямо D", QuantityKind::Length,
+     "диагоналът на осното сечение"},
 });
 static_assert(kTaskQuantities.size() == kTaskQuantityCount);
 

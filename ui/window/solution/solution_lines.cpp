@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <algorithm>
 
+#include "ui/form/solution/spoken_form.h"
 #include "ui/window/a11y/accessible_text.h"
 #include "ui/window/solution/line_delegate.h"
 
@@ -171,6 +172,26 @@ QAccessibleInterface* SolutionLinesAccessible::focusChild() const {
   const std::vector<int> rows = lines()->VisibleRows();
   const auto at = std::find(rows.begin(), rows.end(), current);
   return at == rows.end() ? nullptr : child(static_cast<int>(at - rows.begin()));
+}
+
+void AddSolutionLine(QListWidget* list, const SolutionLine& line) {
+  // Under its heading, a line stands indented, as in a notebook.
+  const QString indent = line.role == LineRole::Heading || line.role == LineRole::Note
+                             ? QString()
+                             : QStringLiteral("\u2003");
+  const std::string plain = PlainText(line);
+  const QString written = QString::fromStdString(plain);
+  // SolutionLines' delegate sets it at the list's width.
+  auto* item = new QListWidgetItem(indent + written, list);
+  item->setData(SolutionLines::kWrittenRole, written);
+  // The program's steps come without words; they are said as the rest.
+  item->setData(Qt::AccessibleTextRole,
+                QString::fromStdString(line.spoken.empty() ? SpokenForm(plain) : line.spoken));
+  if (line.role == LineRole::Heading) {
+    QFont bold = list->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
 }
 
 }  // namespace velmira

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <map>
 
+#include "ui/form/solution/solution_text.h"
+
 namespace velmira {
 
 class SolutionLines : public QListWidget {
@@ -25,6 +27,10 @@ class SolutionLines : public QListWidget {
   // The rows a user sees, top to bottom.
   std::vector<int> VisibleRows() const;
 };
+
+// Adds a line at the end: indented under its heading, bold as a heading,
+// said in words.
+void AddSolutionLine(QListWidget* list, const SolutionLine& line);
 
 class SolutionLinesAccessible : public QAccessibleWidget {
  public:

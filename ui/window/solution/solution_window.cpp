@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@
 #include <utility>
 
 #include "ui/form/solution/solution_texts.h"
-#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
@@ -49,26 +49,6 @@ constexpr QSize kNarrowMinimum(360, 420);
 constexpr std::array<LengthUnit, kLengthUnitCount> kUnitOrder = {
     LengthUnit::None, LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Decimetre,
     LengthUnit::Metre};
-
-void AddLine(QListWidget* list, const SolutionLine& line) {
-  // Under its heading, a line stands indented, as in a notebook.
-  const QString indent = line.role == LineRole::Heading || line.role == LineRole::Note
-                             ? QString()
-                             : QStringLiteral("\u2003");
-  const std::string plain = PlainText(line);
-  const QString written = Utf8(plain);
-  // SolutionLines' delegate sets it at the list's width.
-  auto* item = new QListWidgetItem(indent + written, list);
-  item->setData(SolutionLines::kWrittenRole, written);
-  // The program's steps come without words; they are said as the rest.
-  item->setData(Qt::AccessibleTextRole,
-                Utf8(line.spoken.empty() ? SpokenForm(plain) : line.spoken));
-  if (line.role == LineRole::Heading) {
-    QFont bold = list->font();
-    bold.setBold(true);
-    item->setFont(bold);
-  }
-}
 
 QString ParagraphStyle(LineRole role) {
   switch (role) {
@@ -138,6 +118,8 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setMinimumSize(kNarrowMinimum);
   resize(800, 560);
   m_lines->setFocus();
+  connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
+          &SolutionWindow::taskRequested);
 }
 
 QLayout* SolutionWindow::CreateUnitChoice() {
@@ -270,14 +252,14 @@ void SolutionWindow::ShowLines(const std::vector<SolutionLine>& lines) {
 void SolutionWindow::Fill() {
   m_lines->ClearLines();
   m_stepsItem = nullptr;
-  for (const SolutionLine& line : m_solution) AddLine(m_lines, line);
+  for (const SolutionLine& line : m_solution) AddSolutionLine(m_lines, line);
   if (!m_steps.empty()) {
     m_stepsItem = new QListWidgetItem(m_lines);
     m_stepsItem->setData(SolutionLines::kWrittenRole, Utf8(kProgramSteps));
     QFont bold = m_lines->font();
     bold.setBold(true);
     m_stepsItem->setFont(bold);
-    for (const SolutionLine& line : m_steps) AddLine(m_lines, line);
+    for (const SolutionLine& line : m_steps) AddSolutionLine(m_lines, line);
     ShowStepsState();
   }
   // A screen reader starts at the first line, as the eye does.

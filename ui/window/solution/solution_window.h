@@ -54,6 +54,8 @@ class SolutionWindow : public QDialog {
 
  signals:
   void unitChosen(LengthUnit unit);
+  // F2: the pupil wants the window "Задача с цилиндър".
+  void taskRequested();
 
  public slots:
   void reject() override;  // refused behind a modal box

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Задача с цилиндър" as a pupil reaches and uses it.
+#include "ui/window/task/task_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "tests/support/poller.h"
+#include "ui/form/task/task_form_texts.h"
+#include "ui/window/main_form.h"
+#include "ui/window/solution/solution_lines.h"
+#include "ui/window/solution/solution_window.h"
+#include "ui/window/value_cell.h"
+
+namespace velmira {
+namespace {
+
+using Q = TaskQuantity;
+
+const NumberFormat kBulgarian{",", " ", {3}};
+
+class TaskWindowTest : public ::testing::Test {
+ protected:
+  TaskWindowTest() {
+    form.OnLoad();
+    form.show();
+    Activate(&form);
+  }
+
+  static void Activate(QWidget* window) {
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  // The window opened by F2 from the main window.
+  TaskWindow* OpenByKey() {
+    QTest::keyClick(&form, Qt::Key_F2);
+    TaskWindow* task = form.taskWindow();
+    if (task) Activate(task);
+    return task;
+  }
+
+  // Typed key by key; a letter no key of the test's layout has, as the
+  // text of a key press.
+  static void Type(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(field, c.toLatin1());
+      } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+      }
+    }
+  }
+
+  QStringList Lines(TaskWindow* task) const {
+    QStringList lines;
+    for (int row = 0; row < task->lines()->count(); ++row)
+      lines << task->lines()->item(row)->data(SolutionLines::kWrittenRole).toString();
+    return lines;
+  }
+
+  MainForm form{kBulgarian};
+};
+
+TEST_F(TaskWindowTest, F2OpensItFromTheMainWindow) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->isVisible());
+  EXPECT_EQ(task->windowTitle(), QStringLiteral("Задача с цилиндър"));
+  EXPECT_EQ(QApplication::focusWidget(), task->field(Q::R));
+}
+
+TEST_F(TaskWindowTest, F2OpensItFromTheSolution) {
+  form.ShowSolution();
+  auto* solution = form.findChild<SolutionWindow*>();
+  ASSERT_NE(solution, nullptr);
+  Activate(solution);
+  QTest::keyClick(solution, Qt::Key_F2);
+  ASSERT_NE(form.taskWindow(), nullptr);
+  EXPECT_TRUE(form.taskWindow()->isVisible());
+}
+
+TEST_F(TaskWindowTest, TheCellsMenuOpensIt) {
+  bool picked = false;
+  test::Poller poller([&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return false;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QStringLiteral("Друга задача…")) {
+        action->trigger();
+        picked = true;
+      }
+    }
+    menu->close();
+    return true;
+  });
+  poller.Start();
+  QWidget* cell = form.text2(5);
+  const QPoint at = cell->mapTo(&form, cell->rect().center());
+  QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, at);
+  QTest::mouseRelease(form.windowHandle(), Qt::RightButton, {}, at);
+  ASSERT_TRUE(test::WaitUntil([&] { return picked; }, std::chrono::milliseconds(500)));
+  QCoreApplication::processEvents();
+  ASSERT_NE(form.taskWindow(), nullptr);
+  EXPECT_TRUE(form.taskWindow()->isVisible());
+}
+
+TEST_F(TaskWindowTest, EveryFieldIsNamedByItsQuantity) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  const std::pair<Q, const char*> names[] = {
+      {Q::R, "радиус R"},
+      {Q::d, "диаметър d"},
+      {Q::C, "обиколка на основата C"},
+      {Q::B, "лице на основата B"},
+      {Q::H, "височина H"},
+      {Q::S, "околна повърхнина S"},
+      {Q::S1, "пълна повърхнина S едно"},
+      {Q::V, "обем V"},
+      {Q::Q, "лице на осното сечение Q"},
+      {Q::D, "диагонал на осното сечение голямо D"},
+  };
+  for (const auto& [q, name] : names) {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(task->field(q));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(task->soughtBox(q)->accessibleName(), QStringLiteral("търси се ") + name);
+  }
+  EXPECT_EQ(task->relationField()->accessibleName(), QStringLiteral("връзка"));
+}
+
+TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::H), QStringLiteral("7"));
+  Type(task->field(Q::S), QStringLiteral("70π"));
+  task->soughtBox(Q::R)->setChecked(true);
+  task->soughtBox(Q::V)->setChecked(true);
+  QTest::keyClick(task->field(Q::S), Qt::Key_Return);
+  EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("5,000"));
+  EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
+  EXPECT_EQ(task->field(Q::d)->text(), QString());
+  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5; V ≈ 549,779")))
+      << Lines(task).join('\n').toStdString();
+  // The note on how 70π was read stands by the fields.
+  EXPECT_TRUE(task->notice()->isVisible());
+  EXPECT_TRUE(task->notice()->text().contains(QStringLiteral("70π")));
+}
+
+TEST_F(TaskWindowTest, ARelationAndACheckBoxAreFacts) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::d), QStringLiteral("10"));
+  Type(task->relationField(), QStringLiteral("H = d + 15"));
+  task->soughtBox(Q::S1)->setChecked(true);
+  QTest::mouseClick(task->calculateButton(), Qt::LeftButton);
+  EXPECT_EQ(task->field(Q::S1)->text(), QStringLiteral("942,478"));
+
+  task->relationField()->clear();
+  task->checkBox(TaskCheck::SquareAxialSection)->setChecked(true);
+  QTest::mouseClick(task->calculateButton(), Qt::LeftButton);
+  // H = 2R = 10: S₁ = 2π·5·(5 + 10) = 150π.
+  EXPECT_EQ(task->field(Q::S1)->text(), QStringLiteral("471,239"));
+}
+
+TEST_F(TaskWindowTest, TwoCylindersAreBothShown) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::Q), QStringLiteral("12"));
+  Type(task->field(Q::D), QStringLiteral("5"));
+  task->soughtBox(Q::R)->setChecked(true);
+  QTest::mouseClick(task->calculateButton(), Qt::LeftButton);
+  EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("1,500"));
+  EXPECT_TRUE(task->outcome()->isVisible());
+  EXPECT_TRUE(task->outcome()->text().contains(QStringLiteral("R = 2,000")));
+}
+
+TEST_F(TaskWindowTest, ClearEmptiesTheWindow) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::R), QStringLiteral("3"));
+  Type(task->relationField(), QStringLiteral("H = R + 1"));
+  task->soughtBox(Q::V)->setChecked(true);
+  task->checkBox(TaskCheck::SquareDevelopment)->setChecked(true);
+  QTest::mouseClick(task->calculateButton(), Qt::LeftButton);
+  ASSERT_TRUE(task->outcome()->isVisible());  // three facts
+  QTest::mouseClick(task->clearButton(), Qt::LeftButton);
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    EXPECT_EQ(task->field(static_cast<Q>(i))->text(), QString()) << i;
+    EXPECT_FALSE(task->soughtBox(static_cast<Q>(i))->isChecked()) << i;
+  }
+  EXPECT_EQ(task->relationField()->text(), QString());
+  EXPECT_FALSE(task->checkBox(TaskCheck::SquareDevelopment)->isChecked());
+  EXPECT_FALSE(task->outcome()->isVisible());
+}
+
+TEST_F(TaskWindowTest, TabGoesRowByRowThenToTheButtons) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  std::vector<QWidget*> expected;
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    expected.push_back(task->field(static_cast<Q>(i)));
+    expected.push_back(task->soughtBox(static_cast<Q>(i)));
+  }
+  expected.push_back(task->relationField());
+  expected.push_back(task->checkBox(TaskCheck::SquareAxialSection));
+  expected.push_back(task->checkBox(TaskCheck::SquareDevelopment));
+  expected.push_back(task->calculateButton());
+  expected.push_back(task->clearButton());
+  expected.push_back(task->lines());
+  ASSERT_EQ(QApplication::focusWidget(), expected.front());
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << i;
+  }
+}
+
+TEST_F(TaskWindowTest, EscapeClosesIt) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  QTest::keyClick(task->field(Q::R), Qt::Key_Escape);
+  EXPECT_FALSE(task->isVisible());
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form/task/task_form.h"
+
+#include <utility>
+#include <vector>
+
+#include "calc/readable_number.h"
+#include "ui/form/given_reading.h"
+#include "ui/form/solution/school_solution.h"
+#include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
+#include "ui/form/task/task_form_texts.h"
+#include "ui/form/task/task_quantity_texts.h"
+#include "ui/form/task/task_texts.h"
+#include "ui/form/texts.h"
+
+namespace velmira {
+namespace {
+
+constexpr TaskQuantity QuantityAt(std::size_t index) { return static_cast<TaskQuantity>(index); }
+
+int UnitPowerOf(QuantityKind kind) {
+  switch (kind) {
+    case QuantityKind::Area: return 2;
+    case QuantityKind::Volume: return 3;
+    case QuantityKind::Length: break;
+  }
+  return 1;
+}
+
+// A quantity of the grid measured in the same power of the unit, for the
+// solution's statements of a given, which go by that power alone.
+Quantity GridQuantityOfKind(QuantityKind kind) {
+  switch (kind) {
+    case QuantityKind::Area: return Quantity::S;
+    case QuantityKind::Volume: return Quantity::V;
+    case QuantityKind::Length: break;
+  }
+  return Quantity::R;
+}
+
+// "радиус R", "диагонал на осното сечение голямо D": how a field is named
+// and its value said.
+std::string SaidName(TaskQuantity q) {
+  const TaskQuantityTexts& texts = TextsOf(q);
+  return std::string(texts.name) + " " + texts.spokenLetter;
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+  if (!notes.empty()) notes.push_back(' ');
+  notes.append(note);
+}
+
+SolutionLine TextLine(LineRole role, std::string text) {
+  SolutionLine line;
+  line.role = role;
+  line.spoken = SpokenForm(text);
+  line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
+  return line;
+}
+
+// "S₁ ≈ 942,478", or "R = 5" where three decimals hold the whole value.
+std::string ValueStatement(TaskQuantity q, double value, const NumberFormat& format) {
+  const bool whole = RoundedToThreeDecimals(value) == value;
+  return std::string(TextsOf(q).letter) + (whole ? kEquals : kAbout) +
+         (whole ? FullNumber(value, format) : FormatResult(value, format));
+}
+
+struct Given {
+  TaskQuantity quantity;
+  SolutionGiven exact;
+  std::string note;
+};
+
+}  // namespace
+
+TaskForm::TaskForm(TaskView& view, NumberFormat format)
+    : m_view(view), m_format(std::move(format)) {}
+
+void TaskForm::Calculate() {
+  m_outcome.reset();
+  m_view.ForgetNotes();
+
+  // The givens: every field the pupil typed into; a field still showing
+  // what the program wrote is a result of the last calculation.
+  std::vector<Given> givens;
+  std::array<bool, kTaskQuantityCount> isGiven{};
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    const TaskQuantity q = QuantityAt(i);
+    const std::string text = m_view.GetFieldText(q);
+    if (text.empty() || (m_written[i] && m_written[i]->text == text)) continue;
+    const TaskQuantityTexts& texts = TextsOf(q);
+    const GivenReading reading = ReadGiven(
+        text, GivenSubject{texts.letter, texts.articled, UnitPowerOf(texts.kind)}, m_format);
+    if (!reading.value) {
+      const char* why = reading.value.fault() == CalculationFault::DivisionByZero
+                            ? kGivenDividesByZero
+                            : kGivenTooLarge;
+      const std::string said = Fill(why, {texts.letter});
+      if (!reading.note.empty()) m_view.NoteField(q, reading.note);
+      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      return;
+    }
+    isGiven[i] = true;
+    m_written[i].reset();
+    givens.push_back({q, {reading.exact, reading.written, reading.unit}, reading.note});
+  }
+
+  // Every given in one unit, the first one typed; the others converted.
+  LengthUnit unit = LengthUnit::None;
+  for (const Given& g : givens) {
+    if (g.exact.typed.length != LengthUnit::None) {
+      unit = g.exact.typed.length;
+      break;
+    }
+  }
+  TaskFacts facts;
+  for (Given& g : givens) {
+    const TaskQuantityTexts& texts = TextsOf(g.quantity);
+    if (g.exact.typed.length != LengthUnit::None) {
+      g.exact.exact.tenPower =
+          g.exact.typed.power * (MetreExponent(g.exact.typed.length) - MetreExponent(unit));
+      if (g.exact.exact.tenPower != 0 || g.exact.typed.symbol != nullptr) {
+        AddNote(g.note, Fill(kNoteTaskUnit, {texts.letter,
+                                             GivenStatement(GridQuantityOfKind(texts.kind), g.exact,
+                                                            unit, m_format),
+                                             UnitSuffix(Quantity::R, unit)}));
+      }
+    }
+    const Outcome<double> value = ValueOf(g.exact.exact);
+    if (!value) {
+      const std::string said = Fill(kGivenTooLarge, {texts.letter});
+      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      return;
+    }
+    facts.Given(g.quantity, value.value());
+  }
+  const auto noteGivens = [&] {
+    for (const Given& g : givens) {
+      if (!g.note.empty()) m_view.NoteField(g.quantity, g.note);
+    }
+  };
+
+  // The relation as typed, then those the check boxes state.
+  const std::string relationText = m_view.GetRelationText();
+  if (!relationText.empty()) {
+    const RelationReading relation = ReadRelation(relationText, m_format);
+    if (!relation.relation) {
+      noteGivens();
+      m_view.NoteRelation(TextOf(relation.fault));
+      const std::string said = Fill(kRelationUnread, {TextOf(relation.fault)});
+      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      return;
+    }
+    facts.Related(*relation.relation);
+  }
+  if (m_view.IsChecked(TaskCheck::SquareAxialSection)) facts.Related(kSquareAxialSection);
+  if (m_view.IsChecked(TaskCheck::SquareDevelopment)) facts.Related(kSquareDevelopment);
+
+  const TaskOutcome outcome = SolveTask(facts);
+  m_outcome = outcome;
+
+  // What the task asks: the marked quantities, or all where none is marked.
+  std::array<bool, kTaskQuantityCount> sought{};
+  bool anySought = false;
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    sought[i] = !isGiven[i] && m_view.IsSought(QuantityAt(i));
+    anySought = anySought || sought[i];
+  }
+  if (!anySought) {
+    for (std::size_t i = 0; i < kTaskQuantityCount; ++i) sought[i] = !isGiven[i];
+  }
+
+  TaskReport report;
+  // The statement of the task, as the pupil gave it.
+  std::string given;
+  for (const Given& g : givens) {
+    if (!given.empty()) given += kSaidSeparator;
+    given += std::string(TextsOf(g.quantity).letter) + " = " +
+             GivenStatement(GridQuantityOfKind(TextsOf(g.quantity).kind), g.exact, unit, m_format);
+  }
+  if (!relationText.empty()) given += (given.empty() ? "" : kSaidSeparator) + relationText;
+  for (int c = 0; c < kTaskCheckCount; ++c) {
+    if (!m_view.IsChecked(static_cast<TaskCheck>(c))) continue;
+    given += (given.empty() ? "" : kSaidSeparator) + std::string(kTaskCheckCaptions.at(c));
+  }
+  std::string soughtLetters;
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    if (!sought[i]) continue;
+    if (!soughtLetters.empty()) soughtLetters += kListSeparator;
+    soughtLetters += TextsOf(QuantityAt(i)).letter;
+  }
+  report.lines.push_back(TextLine(LineRole::Heading, kTaskTitle));
+  if (!given.empty()) report.lines.push_back(TextLine(LineRole::Given, kTaskGiven + given));
+  report.lines.push_back(TextLine(LineRole::Given, kTaskSought + soughtLetters));
+
+  if (outcome.kind != TaskOutcomeKind::Cylinders || outcome.cylinders.empty()) {
+    for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+      if (!isGiven[i]) EmptyResult(QuantityAt(i));
+    }
+    const std::size_t count = givens.size() + facts.relations.size();
+    switch (outcome.kind) {
+      case TaskOutcomeKind::Dependent: report.outcome = kDependentFacts; break;
+      case TaskOutcomeKind::NoCylinder: report.outcome = TextOf(outcome.reason); break;
+      default:
+        report.outcome = count == 0   ? kNoFacts
+                         : count == 1 ? kOneFact
+                                      : Fill(kTooManyFacts, {std::to_string(count)});
+        break;
+    }
+    report.announcement = report.outcome;
+    report.lines.push_back(TextLine(LineRole::Note, report.outcome));
+    noteGivens();
+    m_view.ShowReport(report);
+    return;
+  }
+
+  // The first cylinder in the fields; a second one in the outcome.
+  const TaskValues& first = outcome.cylinders.front();
+  std::string said;
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    if (isGiven[i]) continue;
+    if (!sought[i]) {
+      EmptyResult(QuantityAt(i));
+      continue;
+    }
+    WriteResult(QuantityAt(i), first[i]);
+    if (!said.empty()) said += kSaidSeparator;
+    said += Fill(kSaidValue, {SaidName(QuantityAt(i)), m_view.GetFieldText(QuantityAt(i))});
+  }
+  const auto cylinderLines = [&](const TaskValues& values) {
+    std::string answer;
+    for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+      if (!sought[i]) continue;
+      const std::string statement = ValueStatement(QuantityAt(i), values[i], m_format);
+      SolutionLine line = TextLine(LineRole::Result, statement);
+      line.value = values[i];
+      line.cellText = FormatResult(values[i], m_format);
+      report.lines.push_back(std::move(line));
+      // Values with a decimal comma are parted by semicolons.
+      if (!answer.empty()) answer += kSaidSeparator;
+      answer += statement;
+    }
+    return answer;
+  };
+  if (outcome.cylinders.size() == 1) {
+    report.announcement = said;
+    report.lines.push_back(TextLine(LineRole::Note, kTaskAnswer + cylinderLines(first)));
+  } else {
+    const TaskValues& second = outcome.cylinders.at(1);
+    std::string secondSaid;
+    std::string secondShown;
+    for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+      if (!sought[i]) continue;
+      const std::string value = FormatResult(second[i], m_format);
+      if (!secondSaid.empty()) secondSaid += kSaidSeparator;
+      secondSaid += Fill(kSaidValue, {SaidName(QuantityAt(i)), value});
+      if (!secondShown.empty()) secondShown += kSaidSeparator;
+      secondShown += std::string(TextsOf(QuantityAt(i)).letter) + " = " + value;
+    }
+    report.outcome = Fill(kTwoCylinders, {secondShown});
+    report.announcement = std::string(kFirstCylinder) + ": " + said + ". " + kSecondCylinder +
+                          ": " + secondSaid + ".";
+    report.lines.push_back(TextLine(LineRole::Heading, kFirstCylinder));
+    const std::string firstAnswer = cylinderLines(first);
+    report.lines.push_back(TextLine(LineRole::Heading, kSecondCylinder));
+    const std::string secondAnswer = cylinderLines(second);
+    report.lines.push_back(TextLine(LineRole::Note, std::string(kTaskAnswer) + kFirstCylinder +
+                                                        ": " + firstAnswer + "; " +
+                                                        kSecondCylinder + ": " + secondAnswer));
+  }
+  // After the fields are written, so that the notes stay with their text.
+  noteGivens();
+  m_view.ShowReport(report);
+}
+
+void TaskForm::Clear() {
+  m_outcome.reset();
+  m_view.ForgetNotes();
+  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
+    m_view.SetFieldText(QuantityAt(i), {});
+    m_view.SetSought(QuantityAt(i), false);
+    m_written[i].reset();
+  }
+  m_view.SetRelationText({});
+  for (int c = 0; c < kTaskCheckCount; ++c) m_view.SetChecked(static_cast<TaskCheck>(c), false);
+  m_view.ShowReport({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}});
+}
+
+void TaskForm::WriteResult(TaskQuantity q, double value) {
+  m_view.SetFieldText(q, FormatResult(value, m_format));
+  m_written[IndexOf(q)] = Written{m_view.GetFieldText(q)};
+}
+
+void TaskForm::EmptyResult(TaskQuantity q) {
+  if (!m_written[IndexOf(q)]) return;
+  m_view.SetFieldText(q, {});
+  m_written[IndexOf(q)].reset();
+}
+
+}  // namespace velmira
