@@ -178,6 +178,14 @@ std::optional<Fraction> FractionOf(const mpq_class& q, const NumberFormat& forma
 
 std::string PiPower(int power) { return power == 1 ? kPiSymbol : kPiSymbol + Superscript(power); }
 
+// "√40", "√π", "√(3,18)", "√(10π)": a pupil brackets what is under the root
+// unless it is one whole number or π alone.
+std::string RootText(const std::string& inner) {
+  const bool bare =
+      inner == kPiSymbol || inner.find_first_not_of("0123456789") == std::string::npos;
+  return kRoot + (bare ? inner : "(" + inner + ")");
+}
+
 // c · π^k · √(r · π^j), j the sign of an odd power of π: 30π, 0,75/π,
 // 0,4√(785/π), 3√(314π), 3√5, 1/(3π).
 std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format) {
@@ -191,8 +199,7 @@ std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format)
     std::string inner = x.r == 1 ? "" : *radicand;
     if (j > 0) inner += kPiSymbol;
     if (j < 0) inner = (inner.empty() ? "1" : inner) + kFractionBar + kPiSymbol;
-    const bool bare = inner.find_first_not_of("0123456789") == std::string::npos;
-    root = kRoot + (bare ? inner : "(" + inner + ")");
+    root = RootText(inner);
   }
   const auto coefficient = FractionOf(x.c, format);
   if (!coefficient) return std::nullopt;
@@ -241,8 +248,7 @@ std::optional<std::string> RootStep(const Exact& radicand, const NumberFormat& f
   if (radicand.r != 1) return std::nullopt;
   const auto inner = ExactText(radicand, format);
   if (!inner) return std::nullopt;
-  const bool bare = inner->find_first_not_of("0123456789") == std::string::npos;
-  return kRoot + (bare ? *inner : "(" + *inner + ")");
+  return RootText(*inner);
 }
 
 std::array<RationalResult, 2> WorkWithPi(VariantIndex variant,
@@ -383,8 +389,7 @@ std::array<RationalResult, 2> WorkWith314(VariantIndex variant,
       const Shown under = ShownNumber(radicand->c, data);
       const auto underText = ShownText(under, format);
       if (!underText) break;
-      const bool bare = underText->find_first_not_of("0123456789") == std::string::npos;
-      out[i].rootStep = kRoot + (bare ? *underText : "(" + *underText + ")");
+      out[i].rootStep = RootText(*underText);
       out[i].underRootRounded = under.rounded;
       shown = ShownRoot(under.value, data);
     } else if (found && found->r == 1 && found->halfPi == 0 && found->c > 0) {
