@@ -380,7 +380,7 @@ TEST_P(NoCylinderTable, SaysWhyInsteadOfASolution) {
   const auto plain = Plain(solution.lines);
   std::vector<std::string> why(plain.begin() + 3, plain.end());
   auto expected = c.why;
-  expected.push_back("С тези дадени няма цилиндър.");
+  expected.push_back("С тези данни няма цилиндър.");
   EXPECT_EQ(why, expected);
 }
 
