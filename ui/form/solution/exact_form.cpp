@@ -420,3 +420,162 @@ bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const Exact
 }
 
 }  // namespace velmira
+
+namespace velmira {
+namespace {
+
+mpq_class TenTo(int exponent) {
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  return exponent >= 0 ? mpq_class(scale) : mpq_class(1, scale);
+}
+
+// The n-th root of a positive rational where it is one.
+std::optional<mpq_class> ExactRoot(const mpq_class& q, unsigned long n) {
+  mpz_class num, den;
+  if (mpz_root(num.get_mpz_t(), q.get_num_mpz_t(), n) == 0) return std::nullopt;
+  if (mpz_root(den.get_mpz_t(), q.get_den_mpz_t(), n) == 0) return std::nullopt;
+  return mpq_class(num, den);
+}
+
+// The n-th root of a positive rational, half up to `decimals` places:
+// m = ⌊ⁿ√⌊t⌋⌋ for t = q · 10^(n·decimals), and m + 1 where t ≥ (m + ½)ⁿ.
+mpq_class RoundedRoot(const mpq_class& q, unsigned long n, int decimals) {
+  const mpq_class t = q * TenTo(static_cast<int>(n) * decimals);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
+  mpz_class m;
+  mpz_root(m.get_mpz_t(), whole.get_mpz_t(), n);
+  mpq_class half(2 * m + 1, 2);
+  mpq_class power = 1;
+  for (unsigned long i = 0; i < n; ++i) power *= half;
+  if (t >= power) m += 1;
+  return mpq_class(m) / TenTo(decimals);
+}
+
+mpq_class RoundedHalfUp(const mpq_class& q, int decimals) {
+  const mpq_class t = q * TenTo(decimals) + mpq_class(1, 2);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
+  return mpq_class(whole) / TenTo(decimals);
+}
+
+// With π = 3,14 every value is c·√r with rational c and r, or the cube root
+// of a rational at the end of the program: rounded where it does not end.
+bool Shown314(const mpq_class& square, unsigned long n, int decimals, const NumberFormat& format,
+              ExactValue& out) {
+  const std::optional<mpq_class> root = n == 1 ? std::optional<mpq_class>(square) : ExactRoot(square, n);
+  mpq_class shown;
+  int places = 0;
+  if (root && DecimalOf(*root, format, &places) && places <= decimals) {
+    shown = *root;
+  } else {
+    shown = n == 1 ? RoundedHalfUp(square, decimals) : RoundedRoot(square, n, decimals);
+    out.rounded = true;
+  }
+  if (out.rounded) {
+    const mpq_class scaled = shown * TenTo(decimals);
+    const std::string digits = scaled.get_num().get_str();
+    if (scaled.get_den() != 1 || digits.size() > kMostDigits || shown <= 0) return false;
+    out.text = DecimalText(digits, static_cast<int>(digits.size()) - 1 - decimals, false, format);
+  } else {
+    const auto text = DecimalOf(shown, format);
+    if (!text) return false;
+    out.text = *text;
+  }
+  out.decimal = !out.rounded;
+  out.value = shown.get_d();
+  return true;
+}
+
+}  // namespace
+
+bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
+                   const NumberFormat& format, ExactValue& out) {
+  out = {};
+  const Exact pi = pi314 ? Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0}
+                         : Exact{1, 1, 2};
+  std::vector<Exact> stack;
+  // A cube root that does not end, kept as its radicand for the rounding.
+  std::optional<mpq_class> openCubeRoot;
+  for (const ExactOp& op : program) {
+    if (openCubeRoot) return false;  // only the last operation may leave one
+    using K = ExactOp::Kind;
+    if (op.kind == K::Number) {
+      if (!Positive(op.number) && op.number.numerator != 0) return false;
+      stack.push_back(op.number.numerator == 0 ? Exact{0, 1, 0} : FromGiven(op.number, pi));
+      continue;
+    }
+    if (op.kind == K::Pi) {
+      stack.push_back(pi);
+      continue;
+    }
+    if (stack.empty()) return false;
+    Exact x = stack.back();
+    stack.pop_back();
+    std::optional<Exact> result;
+    if (op.kind == K::Sqrt) {
+      if (x.c < 0) return false;
+      if (x.c == 0) {
+        result = Exact{0, 1, 0};
+      } else {
+        // Of a value without a root and with a whole power of π only.
+        if (x.r != 1 || x.halfPi % 2 != 0) return false;
+        result = Normalised({1, x.c, x.halfPi / 2});
+      }
+    } else if (op.kind == K::Cbrt) {
+      if (x.c <= 0 || x.r != 1 || x.halfPi % 6 != 0) return false;
+      if (const auto root = ExactRoot(x.c, 3)) {
+        result = Exact{*root, 1, x.halfPi / 3};
+      } else if (pi314) {
+        openCubeRoot = x.c;
+        stack.push_back(x);
+        continue;
+      }
+    } else {
+      if (stack.empty()) return false;
+      const Exact a = stack.back();
+      stack.pop_back();
+      const bool zeroA = a.c == 0;
+      const bool zeroB = x.c == 0;
+      switch (op.kind) {
+        case K::Add:
+          result = zeroA ? x : zeroB ? a : ExactArithmetic::Add(a, x);
+          break;
+        case K::Sub:
+          result = zeroB ? a
+                         : ExactArithmetic::Add(a, Exact{-x.c, x.r, x.halfPi});
+          if (zeroA) result = Exact{-x.c, x.r, x.halfPi};
+          break;
+        case K::Mul:
+          result = zeroA || zeroB ? Exact{0, 1, 0} : *ExactArithmetic::Mul(a, x);
+          break;
+        case K::Div:
+          if (zeroB) return false;
+          result = zeroA ? Exact{0, 1, 0} : *ExactArithmetic::Div(a, x);
+          break;
+        default: return false;
+      }
+    }
+    if (!result) return false;
+    if (result->c == 0) *result = Exact{0, 1, 0};
+    stack.push_back(*result);
+  }
+  if (stack.size() != 1) return false;
+  const Exact& x = stack.back();
+  if (x.c <= 0) return false;
+  if (pi314) {
+    if (openCubeRoot) return Shown314(*openCubeRoot, 3, decimals, format, out);
+    if (x.halfPi != 0) return false;
+    return x.r == 1 ? Shown314(x.c, 1, decimals, format, out)
+                    : Shown314(x.c * x.c * x.r, 2, decimals, format, out);
+  }
+  out.value = ToDouble(x);
+  int places = 0;
+  const std::optional<std::string> plain = x.r == 1 ? DecimalOf(x.c, format, &places) : std::nullopt;
+  out.text = ShortestText(x, format).value_or("");
+  out.decimal = x.halfPi == 0 && plain && places <= 3;
+  return !out.text.empty();
+}
+
+}  // namespace velmira
