@@ -24,6 +24,8 @@ struct Fact {
   TQ quantity;
   double number;
   bool pi = false;
+  int tenPower = 0;  // to the task's unit
+  TypedUnit typed = {};
 };
 
 struct BookTask {
@@ -47,6 +49,8 @@ TaskStatement StatementOf(const BookTask& t) {
     g.quantity = f.quantity;
     g.given.exact.numerator = f.number;
     g.given.exact.piPower = f.pi ? 1 : 0;
+    g.given.exact.tenPower = f.tenPower;
+    g.given.typed = f.typed;
     s.givens.push_back(g);
   }
   s.relationText = t.relation;
@@ -61,16 +65,14 @@ std::vector<SolutionLine> Solve(const BookTask& t) {
   return TaskSolutionLines(StatementOf(t), t.unit, Bulgarian(), &EvaluateExact);
 }
 
-// The lines after the first "Отговор:" heading, up to the next heading that
-// is not a cylinder's.
+// The lines under each "Отговор" heading, with π and with π ≈ 3,14.
 std::vector<std::string> AnswerLines(const std::vector<SolutionLine>& lines) {
   std::vector<std::string> out;
   bool in = false;
   for (const SolutionLine& line : lines) {
     const std::string text = PlainText(line);
     if (line.role == LineRole::Heading) {
-      if (in && text.find("цилиндър") == std::string::npos) break;
-      if (text.starts_with("Отговор")) in = true;
+      if (text.find("цилиндър") == std::string::npos) in = text.starts_with("Отговор");
       continue;
     }
     if (in) out.push_back(text);
@@ -92,7 +94,7 @@ TEST_P(BookTasks, AnswerAsTheBook) {
   const std::vector<std::string> answers = AnswerLines(lines);
   for (const std::string& expected : t.answers) {
     bool found = false;
-    for (const std::string& a : answers) found = found || a.starts_with(expected);
+    for (const std::string& a : answers) found = found || a == expected || a.starts_with(expected + " ");
     EXPECT_TRUE(found) << "no answer \"" << expected << "\" in\n" << Joined(lines);
   }
   const std::string all = Joined(lines);
@@ -101,10 +103,95 @@ TEST_P(BookTasks, AnswerAsTheBook) {
   }
 }
 
+// Givens with a unit typed after them: V = 6,28 l in a task in cm.
+constexpr TypedUnit kLitre{LengthUnit::Decimetre, 3, "л"};
+
 const BookTask kBookTasks[] = {
+    // The full surface, given or asked.
     {"d 10 and H is d plus 15", {{TQ::d, 10}}, "H = d + 15", false, false, {TQ::S1},
-     {"S₁ = 300π кв. ед. ≈ 942,478 кв. ед."},
-     {"R = d : 2 = 10 : 2 = 5", "H = d + 15 = 10 + 15 = 25", "S₁ = 2πR(R + H) = 2π · 5 · (5 + 25) = 300π"}},
+     {"S₁ = 300π кв. ед."},
+     {"R = d : 2 = 10 : 2 = 5", "H = d + 15 = 10 + 15 = 25",
+      "S₁ = 2πR(R + H) = 2π · 5 · (5 + 25) = 300π кв. ед. ≈ 942,478 кв. ед."}},
+    {"H 7 and S 70 pi", {{TQ::H, 7}, {TQ::S, 70, true}}, "", false, false, {TQ::R, TQ::S1, TQ::V},
+     {"R = 5", "S₁ = 120π кв. ед.", "V = 175π куб. ед."},
+     {"R = S : (2πH) = 70π : (2π · 7) = 5"}},
+    {"S1 48 pi and H 5", {{TQ::S1, 48, true}, {TQ::H, 5}}, "", false, false, {TQ::R, TQ::V},
+     {"R = 3", "V = 45π куб. ед."},
+     {"R² + HR − S₁ : (2π) = 0", "R = (−H + √(H² + 2S₁ : π)) : 2 = (−5 + √(5² + 2 · 48π : π)) : 2 = 3"}},
+    {"R 4 and H 6", {{TQ::R, 4}, {TQ::H, 6}}, "", false, false, {TQ::S1, TQ::V},
+     {"S₁ = 80π кв. ед.", "V = 96π куб. ед."}},
+    {"S1 28 pi and R 2", {{TQ::S1, 28, true}, {TQ::R, 2}}, "", false, false, {TQ::H, TQ::V},
+     {"H = 5", "V = 20π куб. ед."}, {"H = S₁ : (2πR) − R = 28π : (2π · 2) − 2 = 5"}},
+    {"S1 112 pi and H is R plus 6", {{TQ::S1, 112, true}}, "H = R + 6", false, false,
+     {TQ::R, TQ::H, TQ::V}, {"R = 4", "H = 10", "V = 160π куб. ед."}},
+    {"S 24 pi and S1 42 pi", {{TQ::S, 24, true}, {TQ::S1, 42, true}}, "", false, false,
+     {TQ::R, TQ::H, TQ::V}, {"R = 3", "H = 4", "V = 36π куб. ед."},
+     {"B = (S₁ − S) : 2 = (42π − 24π) : 2 = 9π"}},
+    {"S1 48 pi and V 45 pi", {{TQ::S1, 48, true}, {TQ::V, 45, true}}, "", false, false,
+     {TQ::R, TQ::H}, {"R ≈ 2,653", "R = 3", "H = 5"}, {"решаваме го числено"}},
+    {"S1 150 pi and H is 2R", {{TQ::S1, 150, true}}, "H = 2R", false, false,
+     {TQ::R, TQ::H, TQ::V}, {"R = 5", "H = 10", "V = 250π куб. ед."}},
+    {"d 12 and S 96 pi", {{TQ::d, 12}, {TQ::S, 96, true}}, "", false, false,
+     {TQ::H, TQ::S1, TQ::V}, {"H = 8", "S₁ = 168π кв. ед.", "V = 288π куб. ед."}},
+    {"S1 24 pi and R 2", {{TQ::S1, 24, true}, {TQ::R, 2}}, "", false, false, {TQ::H, TQ::S},
+     {"H = 4", "S = 16π кв. ед."}},
+    // Relations.
+    {"S is 3B and R 4", {{TQ::R, 4}}, "S = 3B", false, false, {TQ::H, TQ::V},
+     {"H = 6", "V = 96π куб. ед."}},
+    {"S is 3B and H 6", {{TQ::H, 6}}, "S = 3B", false, false, {TQ::R, TQ::S1},
+     {"R = 4", "S₁ = 80π кв. ед."}},
+    {"R to H 2 to 5 and V 160 pi", {{TQ::V, 160, true}}, "R : H = 2 : 5", false, false,
+     {TQ::R, TQ::H, TQ::S1}, {"R = 4", "H = 10", "S₁ = 112π кв. ед."}},
+    {"H is R minus 1 and S 12 pi", {{TQ::S, 12, true}}, "H = R − 1", false, false,
+     {TQ::R, TQ::H, TQ::S1}, {"R = 3", "H = 2", "S₁ = 30π кв. ед."}},
+    {"V 16 pi and H is 2R", {{TQ::V, 16, true}}, "H = 2R", false, false, {TQ::R, TQ::H, TQ::S1},
+     {"R = 2", "H = 4", "S₁ = 24π кв. ед."}, {"R = ∛(V : (2π)) = ∛(16π : (2 · π)) = 2"}},
+    {"V equal to S in number and H 5", {{TQ::H, 5}}, "V = S", false, false, {TQ::R, TQ::V},
+     {"R = 2", "V = 20π куб. ед."}},
+    // The diameter.
+    {"d 8 and H 10", {{TQ::d, 8}, {TQ::H, 10}}, "", false, false, {TQ::S, TQ::S1, TQ::V},
+     {"S = 80π кв. ед.", "S₁ = 112π кв. ед.", "V = 160π куб. ед."}},
+    {"d 6 and V 45 pi", {{TQ::d, 6}, {TQ::V, 45, true}}, "", false, false, {TQ::H, TQ::S},
+     {"H = 5", "S = 30π кв. ед."}},
+    {"d 20 cm and V 6,28 l", {{TQ::d, 20}, {TQ::V, 6.28, false, 3, kLitre}}, "", false, false,
+     {TQ::H}, {"H = 20 cm"}, {"H = V : (πR²) = 6\u00A0280 : (3,14 · 10²) = 20 cm"},
+     LengthUnit::Centimetre},
+    // The base area, a volume in litres.
+    {"B 25 pi and H 4", {{TQ::B, 25, true}, {TQ::H, 4}}, "", false, false,
+     {TQ::R, TQ::V, TQ::S1}, {"R = 5", "V = 100π куб. ед.", "S₁ = 90π кв. ед."}},
+    {"B 16 pi and S 40 pi", {{TQ::B, 16, true}, {TQ::S, 40, true}}, "", false, false,
+     {TQ::R, TQ::H, TQ::V}, {"R = 4", "H = 5", "V = 80π куб. ед."}},
+    {"B 2 dm2 and V 10 l", {{TQ::B, 2}, {TQ::V, 10, false, 0, kLitre}}, "", false, false, {TQ::H},
+     {"H = 5 dm"}, {}, LengthUnit::Decimetre},
+    {"V 2 l and H 20 cm", {{TQ::V, 2, false, 3, kLitre}, {TQ::H, 20}}, "", false, false, {TQ::R},
+     {"R ≈ 5,64 cm"}, {}, LengthUnit::Centimetre},
+    // The axial section.
+    {"square axial section of area 36", {{TQ::Q, 36}}, "", true, false, {TQ::R, TQ::H, TQ::V},
+     {"R = 3", "H = 6", "V = 54π куб. ед."}},
+    {"square axial section and S 36 pi", {{TQ::S, 36, true}}, "", true, false, {TQ::R, TQ::V},
+     {"R = 3", "V = 54π куб. ед."}},
+    {"Q 48 and H 6", {{TQ::Q, 48}, {TQ::H, 6}}, "", false, false, {TQ::R, TQ::V},
+     {"R = 4", "V = 96π куб. ед."}},
+    {"Q 48 and D 10", {{TQ::Q, 48}, {TQ::D, 10}}, "", false, false, {TQ::R, TQ::H, TQ::V},
+     {"R = 3", "H = 8", "V = 72π куб. ед.", "R = 4", "H = 6", "V = 96π куб. ед."},
+     {"2R + H = √(D² + 2Q) = √(10² + 2 · 48) = 14", "Страните на осното сечение са 6 и 8"}},
+    {"D 13 and R 6", {{TQ::D, 13}, {TQ::R, 6}}, "", false, false, {TQ::H, TQ::V, TQ::S1},
+     {"H = 5", "V = 180π куб. ед.", "S₁ = 132π кв. ед."}},
+    {"D 10 and H 6", {{TQ::D, 10}, {TQ::H, 6}}, "", false, false, {TQ::R, TQ::V},
+     {"R = 4", "V = 96π куб. ед."}},
+    {"square axial section with diagonal 6 root 2", {{TQ::D, 8.485281374238571}}, "", true,
+     false, {TQ::V}, {"V ≈ 169,646 куб. ед."}},
+    // The circumference of the base and the development.
+    {"C 18,84 and H 5", {{TQ::C, 18.84}, {TQ::H, 5}}, "", false, false, {TQ::R, TQ::V},
+     {"R = 3", "V = 141,3 куб. ед."}, {"R = C : (2π) = 18,84 : (2 · 3,14) = 3"}},
+    {"C 25,12 and H 10", {{TQ::C, 25.12}, {TQ::H, 10}}, "", false, false, {TQ::R, TQ::S},
+     {"R = 4", "S = 251,2 кв. ед."}},
+    {"square development and R 2", {{TQ::R, 2}}, "", false, true, {TQ::H, TQ::S},
+     {"H = 4π", "S = 16π² кв. ед."}},
+    {"square development and S 100", {{TQ::S, 100}}, "", false, true, {TQ::H, TQ::V},
+     {"H = 10", "V = 250/π куб. ед."}},
+    {"H 10 and S 62,8", {{TQ::H, 10}, {TQ::S, 62.8}}, "", false, false, {TQ::R, TQ::V},
+     {"R = 1", "V = 31,4 куб. ед."}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, BookTasks, testing::ValuesIn(kBookTasks), test::ByTag());

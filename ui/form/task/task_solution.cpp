@@ -190,13 +190,19 @@ class Working {
     Val v;
     v.known = true;
     v.value = value;
-    v.text = Approx(value);
     v.approximate = RoundedToThreeDecimals(value) != value;
+    v.text = v.approximate ? Approx(value) : Plain(value);
     v.decimal = true;
     if (!v.approximate) v.program = Num(value);
     m_known[IndexOf(q)] = v;
   }
   void SetFrom(TQ q, const Val& v) { m_known[IndexOf(q)] = v; }
+  // A root of the search that is no number of three decimals exactly.
+  void MarkApproximate(TQ q) {
+    Val& v = m_known[IndexOf(q)];
+    v.approximate = true;
+    v.program.reset();
+  }
   const Val& Known(TQ q) const { return m_known[IndexOf(q)]; }
 
   // Q with D: the two sides of the axial section, shared by both cylinders.
@@ -316,6 +322,41 @@ class Working {
     m_known[IndexOf(g.quantity)] = v;
   }
 
+  // q's exact program from those of R and H.
+  Prog ProgramOf(TQ q) const {
+    const Prog R = P(TQ::R);
+    const Prog H = P(TQ::H);
+    switch (q) {
+      case TQ::R: return R;
+      case TQ::d: return Num(2) * R;
+      case TQ::C: return Num(2) * PiProgram() * R;
+      case TQ::B: return PiProgram() * R * R;
+      case TQ::H: return H;
+      case TQ::S: return Num(2) * PiProgram() * R * H;
+      case TQ::S1: return Num(2) * PiProgram() * R * (R + H);
+      case TQ::V: return PiProgram() * R * R * H;
+      case TQ::Q: return Num(2) * R * H;
+      case TQ::D: return Sqrt(Num(4) * R * R + H * H);
+      case TQ::kCount: break;
+    }
+    return std::nullopt;
+  }
+
+ public:
+  // Whether R and H, as exact as they stand, give every given exactly.
+  bool FitsGivensExactly() const {
+    if (!m_c.exact) return false;
+    for (const TaskGiven& g : m_c.task.givens) {
+      ExactValue fromRH, given;
+      const Prog p = ProgramOf(g.quantity);
+      if (!p || !m_c.exact(*p, false, 0, m_c.format, fromRH)) return false;
+      if (!m_c.exact(Number(g.given.exact), false, 0, m_c.format, given)) return false;
+      if (fromRH.text != given.text) return false;
+    }
+    return true;
+  }
+
+ private:
   // q from R alone, or from R and H, by its formula.
   void FromRadiusAndHeight(TQ q) {
     const Prog R = P(TQ::R);
@@ -361,6 +402,12 @@ class Working {
 
   // One step of the reduction; false where none is left.
   bool Step() {
+    if (!Has(TQ::R) && !Has(TQ::B) && Has(TQ::S) && Has(TQ::S1)) {
+      // S₁ = 2B + S.
+      Set(TQ::B, "(S₁ − S) : 2", "(" + Put(TQ::S1) + " − " + Put(TQ::S) + ") : 2",
+          (P(TQ::S1) - P(TQ::S)) / Num(2));
+      return true;
+    }
     if (!Has(TQ::R)) {
       if (Has(TQ::d)) return Set(TQ::R, "d : 2", Put(TQ::d) + " : 2", P(TQ::d) / Num(2)), true;
       if (Has(TQ::C))
@@ -449,6 +496,24 @@ class Working {
       }
     }
     if (!m_linear && !m_relationUsed && RelationAsLinear()) return true;
+    if (m_linear && Has(TQ::H) && !Has(TQ::R)) {
+      // H = αR + β: R = (H − β) : α.
+      const Linear& l = *m_linear;
+      std::string symbolic = "H";
+      std::string put = Put(TQ::H);
+      Prog program = P(TQ::H);
+      if (l.beta.value != 0.0) {
+        const bool minus = l.beta.value < 0;
+        const std::string b = PutVal(minus ? Negated(l.beta) : l.beta);
+        symbolic = "(H" + std::string(minus ? kPlus : " − ") + b + ")";
+        put = "(" + put + (minus ? kPlus : " − ") + b + ")";
+        program = program - l.beta.program;
+      }
+      symbolic += " : " + PutVal(l.alpha);
+      put += " : " + PutVal(l.alpha);
+      Set(TQ::R, symbolic, put, program / l.alpha.program);
+      return true;
+    }
     if (m_linear && !Has(TQ::R)) return FromLinear();
     return false;
   }
@@ -665,22 +730,39 @@ class Working {
       }
       return false;
     }
-    if (Has(TQ::S1) && m_c.outcome.cylinders.size() == 1) {
-      // 2πR(R + αR + β) = S₁: (1 + α)R² + βR − S₁ : (2π) = 0.
-      const std::string b = PutVal(l.beta);
-      Line(LineRole::Formula, "S₁ = 2πR(R + " + a + "R + " + b + ") → (1 + " + a + ")R² + " +
-                                  b + "R − S₁ : (2π) = 0");
-      const Prog one = Num(1) + A;
-      return Set(TQ::R, "(−β + √(β² + 4(1 + α) · S₁ : (2π))) : (2(1 + α))",
-                 "(−" + b + " + √(" + PutVal(l.beta, true) + "² + 4" + kTimes + "(1 + " + a +
-                     ")" + kTimes + Put(TQ::S1) + " : (" + TwoPi() + "))) : (2" + kTimes +
-                     "(1 + " + a + "))",
-                 (Sqrt(l.beta.program * l.beta.program +
-                       Num(4) * one * P(TQ::S1) / (Num(2) * PiProgram())) -
-                  l.beta.program) /
-                     (Num(2) * one)),
-             true;
+    // A quadratic a₂R² + βR − k = 0 with its positive root, where the facts
+    // fit one cylinder: S₁ = 2πR(R + αR + β), S = 2πR(αR + β), Q = 2R(αR + β).
+    if (m_c.outcome.cylinders.size() != 1) return false;
+    TQ fact = TQ::kCount;
+    for (const TQ q : {TQ::S1, TQ::S, TQ::Q}) {
+      if (Has(q)) {
+        fact = q;
+        break;
+      }
     }
+    if (fact == TQ::kCount) return false;
+    const bool negative = l.beta.value < 0;
+    const std::string b = PutVal(negative ? Negated(l.beta) : l.beta);
+    const std::string plusB = (negative ? " − " : kPlus) + b;
+    const bool full = fact == TQ::S1;
+    const Val a2 = full ? Value(Num(1) + A, 1.0 + l.alpha.value) : l.alpha;
+    const std::string formula = fact == TQ::S1 ? "S₁ = 2πR(R + H)"
+                                : fact == TQ::S ? "S = 2πRH"
+                                                : "Q = 2RH";
+    const std::string k = fact == TQ::Q ? Letter(fact) + " : 2" : Letter(fact) + " : (2π)";
+    const std::string kPut = fact == TQ::Q ? Put(fact) + " : 2" : Put(fact) + " : (" + TwoPi() + ")";
+    const Prog K = fact == TQ::Q ? P(fact) / Num(2) : P(fact) / (Num(2) * PiProgram());
+    const std::string a2Text = a2.value == 1.0 && !a2.approximate ? "" : PutVal(a2);
+    Line(LineRole::Formula, formula + ", H = " + (l.alpha.value == 1.0 ? "" : a) + "R" + plusB +
+                                " → " + a2Text + "R²" + plusB + "R − " + k + " = 0");
+    m_approximateIn = false;
+    Line(LineRole::Formula, kTaskPositiveRoot);
+    Set(TQ::R, "",
+        "(" + (negative ? b : "−" + b) + " + √(" + PutVal(l.beta, true) + "² + 4" + kTimes + PutVal(a2) + kTimes + "(" +
+            kPut + "))) : (2" + kTimes + PutVal(a2) + ")",
+        (Sqrt(l.beta.program * l.beta.program + Num(4) * a2.program * K) - l.beta.program) /
+            (Num(2) * a2.program));
+    return true;
     return false;
   }
 
@@ -710,14 +792,23 @@ std::vector<TQ> SoughtOf(const TaskStatement& task) {
 // "6,283R³ − 301,593R + 282,743", the key equation's numbers rounded.
 std::string PolynomialText(const Polynomial& p, TaskUnknown unknown, const NumberFormat& format) {
   const std::string x = unknown == TaskUnknown::R ? "R" : "H";
+  // Divided by the power of the unknown it has as a factor, whose root 0 is
+  // no cylinder, and by its leading coefficient.
+  std::size_t low = 0;
+  while (low + 1 < p.Size() && p.Coefficient(low) == 0.0) ++low;
+  const double lead = p.Size() > 0 ? p.Coefficient(p.Size() - 1) : 1.0;
   std::string out;
-  for (std::size_t i = p.Size(); i-- > 0;) {
-    const double c = p.Coefficient(i);
+  for (std::size_t power = p.Size(); power-- > low;) {
+    const std::size_t i = power - low;
+    const double c = p.Coefficient(power) / lead;
     if (c == 0.0) continue;
     const bool first = out.empty();
     out += c < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
     const double m = std::fabs(c);
-    if (m != 1.0 || i == 0) out += ApproximateNumber(m, format);
+    const double near = RoundedToThreeDecimals(m);
+    const std::string number = std::fabs(near - m) <= 1e-12 * m ? FullNumber(near, format)
+                                                                 : ApproximateNumber(m, format);
+    if (number != "1" || i == 0) out += number;
     if (i >= 1) out += x;
     if (i >= 2) out += Superscript(static_cast<int>(i));
   }
@@ -782,7 +873,22 @@ struct WorkingResult {
   std::vector<SolutionLine> lines;
   bool ok = true;
   bool rounded = false;
+  // R or H has π in it or no exact form: the data hid a π ≈ 3,14.
+  bool hiddenPi = false;
 };
+
+// A root the search found near a number of three decimals is that number
+// where it gives the givens exactly: R = 3, not R ≈ 3,000.
+std::optional<double> ExactRoot(const Context& c, const TaskValues& v, TQ unknown) {
+  const double root = v[IndexOf(unknown)];
+  const double near = RoundedToThreeDecimals(root);
+  if (!(std::fabs(near - root) <= 1e-9 * root)) return std::nullopt;
+  Working trial(c, false, &v);
+  trial.Start();
+  trial.SetRoot(unknown, near);
+  if (trial.Reduce() && trial.FitsGivensExactly()) return near;
+  return std::nullopt;
+}
 
 // One working of the whole task, with π or with π ≈ 3,14.
 WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) {
@@ -799,6 +905,10 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
   };
   std::vector<SolutionLine> answers;
   if (w.Reduce() && cylinders.size() == 1) {
+    for (const TQ q : {TQ::R, TQ::H}) {
+      const Val& v = w.Known(q);
+      out.hiddenPi = out.hiddenPi || v.approximate || v.text.find(kPiSymbol) != std::string::npos;
+    }
     answer(w, out.lines, answers);
   } else if (pi314) {
     out.ok = false;
@@ -810,17 +920,19 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
     const bool axial = w.SidesOfAxialSection(shorter, longer);
     const auto& eq = c.outcome.equation;
     if (!axial) {
+      if (w.Known(TQ::S1).known && w.Known(TQ::V).known) {
+        w.Push(LineRole::Formula, "S₁ = 2πR² + 2πRH, H = V : (πR²) → S₁ = 2πR² + 2V : R → "
+                                  "2πR³ − S₁R + 2V = 0");
+      }
       w.Push(LineRole::Formula, PolynomialText(eq, c.outcome.unknown, c.format));
       w.Push(LineRole::Note, c.outcome.method == RootMethod::Numeric ? kTaskNumeric : kTaskSolved);
       std::string roots;
       const TQ unknown = c.outcome.unknown == TaskUnknown::R ? TQ::R : TQ::H;
       for (const TaskValues& v : cylinders) {
         if (!roots.empty()) roots += kTaskOr;
-        roots += Letter(unknown) + (RoundedToThreeDecimals(v[IndexOf(unknown)]) ==
-                                            v[IndexOf(unknown)]
-                                        ? kEquals
-                                        : kAbout) +
-                 ApproximateNumber(v[IndexOf(unknown)], c.format);
+        const std::optional<double> exactRoot = ExactRoot(c, v, unknown);
+        roots += Letter(unknown) + (exactRoot ? kEquals + FullNumber(*exactRoot, c.format)
+                                              : kAbout + ApproximateNumber(v[IndexOf(unknown)], c.format));
       }
       w.Push(LineRole::Step, (cylinders.size() > 1 ? kTaskRootsAre : kTaskRootIs) + roots + ".");
     } else if (shorter.text != longer.text) {
@@ -846,8 +958,14 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
         one.Reduce();
       } else {
         const TQ unknown = c.outcome.unknown == TaskUnknown::R ? TQ::R : TQ::H;
-        one.SetRoot(unknown, v[IndexOf(unknown)]);
-        one.Reduce();
+        const std::optional<double> exactRoot = ExactRoot(c, v, unknown);
+        one.SetRoot(unknown, exactRoot.value_or(v[IndexOf(unknown)]));
+        if (!exactRoot) one.MarkApproximate(unknown);
+        if (!one.Reduce()) {
+          for (const TQ q : {TQ::R, TQ::H}) {
+            if (!one.Known(q).known) one.SetRoot(q, v[IndexOf(q)]);
+          }
+        }
       }
       if (cylinders.size() > 1) {
         out.lines.push_back(Line(LineRole::Heading, i == 0 ? kTaskFirstCylinder : kTaskSecondCylinder));
@@ -934,7 +1052,7 @@ std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUni
       if (l.role == LineRole::Heading && PlainText(l) == kAnswerHeading) l = Line(LineRole::Heading, heading);
     }
   };
-  if (show314 && !with314.rounded && !bookForms) {
+  if (show314 && !with314.rounded && !bookForms && withPi.hiddenPi) {
     // The data were made for π ≈ 3,14: that answer is read first.
     lines.push_back(Line(LineRole::Heading, kWithPi314Start + pi314 + kWithPi314End));
     lines.insert(lines.end(), with314.lines.begin(), with314.lines.end());
