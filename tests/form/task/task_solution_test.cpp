@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,7 @@ TEST_P(BookTasks, AnswerAsTheBook) {
   const BookTask& t = GetParam();
   const std::vector<SolutionLine> lines = Solve(t);
   const std::vector<std::string> answers = AnswerLines(lines);
+  if (std::getenv("DUMP")) std::printf("=== %s\n%s", t.tag, Joined(lines).c_str());
   for (const std::string& expected : t.answers) {
     bool found = false;
     for (const std::string& a : answers) found = found || a == expected || a.starts_with(expected + " ");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -460,6 +461,16 @@ mpq_class RoundedHalfUp(const mpq_class& q, int decimals) {
   return mpq_class(whole) / TenTo(decimals);
 }
 
+// A decimal of `places` places as the double nearest to it, so that the
+// shortest digits of that double are its digits again (mpq's get_d truncates).
+double NearestDouble(const mpq_class& decimal, int places) {
+  const mpq_class scaled = decimal * TenTo(places);
+  const std::string text = scaled.get_num().get_str() + "e-" + std::to_string(places);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 // With π = 3,14 every value is c·√r with rational c and r, or the cube root
 // of a rational at the end of the program: rounded where it does not end.
 bool Shown314(const mpq_class& square, unsigned long n, int decimals, const NumberFormat& format,
@@ -484,7 +495,7 @@ bool Shown314(const mpq_class& square, unsigned long n, int decimals, const Numb
     out.text = *text;
   }
   out.decimal = !out.rounded;
-  out.value = shown.get_d();
+  out.value = NearestDouble(shown, out.rounded ? decimals : places);
   return true;
 }
 

@@ -402,6 +402,14 @@ class Working {
 
   // One step of the reduction; false where none is left.
   bool Step() {
+    if (!Has(TQ::H) && Has(TQ::V) && Has(TQ::B)) {
+      Set(TQ::H, "V : B", Put(TQ::V) + " : " + Put(TQ::B), P(TQ::V) / P(TQ::B));
+      return true;
+    }
+    if (!Has(TQ::H) && Has(TQ::S) && Has(TQ::C)) {
+      Set(TQ::H, "S : C", Put(TQ::S) + " : " + Put(TQ::C), P(TQ::S) / P(TQ::C));
+      return true;
+    }
     if (!Has(TQ::R) && !Has(TQ::B) && Has(TQ::S) && Has(TQ::S1)) {
       // S₁ = 2B + S.
       Set(TQ::B, "(S₁ − S) : 2", "(" + Put(TQ::S1) + " − " + Put(TQ::S) + ") : 2",
@@ -602,6 +610,8 @@ class Working {
     }
     if (r.constant == 0.0 && !(di == 1 && dj == -1) && !(di == -1 && dj == 1)) {
       // R^di·H^dj = c·ky : (a·kx): R or H alone.
+      Line(LineRole::Formula, m_c.task.relationText + " → " + Expanded(r.leftFactor, r.left) +
+                                  " = " + Expanded(r.rightFactor, r.right));
       const Prog m = c / a;
       const double mv = (r.rightFactor * y->k * (y->pi ? PiLiteral : 1.0)) /
                         (r.leftFactor * x->k * (x->pi ? PiLiteral : 1.0));
@@ -646,9 +656,16 @@ class Working {
     if (l.beta.value != 0.0)
       text += (l.beta.value < 0 ? " − " : kPlus) + (l.beta.value < 0 ? Negated(l.beta).text : l.beta.text);
     m_approximateIn = false;
-    Line(LineRole::Formula, m_c.task.relationText.empty() ? text
-                                                           : m_c.task.relationText + " → " + text);
+    const std::string& typed = m_c.task.relationText;
+    Line(LineRole::Formula, typed.empty() || typed == text ? text : typed + " → " + text);
     return true;
+  }
+
+  // "3 · πR²": a side of a relation with the quantity's formula.
+  std::string Expanded(double factor, TQ q) const {
+    static constexpr const char* kInRH[] = {"R", "2R", "2πR", "πR²", "H", "2πRH", "", "πR²H", "2RH", ""};
+    const std::string f = kInRH[IndexOf(q)];
+    return factor == 1.0 ? f : Plain(factor) + kTimes + f;
   }
 
   // "c · ky : (a · kx)" of a relation that fixes R or H, as a number.
@@ -665,11 +682,20 @@ class Working {
     std::string top = factor(r.rightFactor, *y);
     std::string bottom = factor(r.leftFactor, *x);
     if (inverted) std::swap(top, bottom);
-    const bool wrap = bottom.find(' ') != std::string::npos || bottom.find("π") != std::string::npos;
+    const bool wrap = bottom.find(' ') != std::string::npos ||
+                      (bottom.find("π") != std::string::npos && bottom != kPiSymbol);
     return top + " : " + (wrap ? "(" + bottom + ")" : bottom);
   }
 
   Val Value(const Prog& program, double numeric) {
+    if (numeric < 0) {
+      // The exact forms are of positive numbers: −x is x with its sign.
+      Val v = Value(Num(0) - program, -numeric);
+      v.value = -v.value;
+      v.program = Num(0) - v.program;
+      v.text = "−" + v.text;
+      return v;
+    }
     Val v;
     v.known = true;
     v.value = numeric;
@@ -744,6 +770,7 @@ class Working {
     const bool negative = l.beta.value < 0;
     const std::string b = PutVal(negative ? Negated(l.beta) : l.beta);
     const std::string plusB = (negative ? " − " : kPlus) + b;
+    const std::string plusBR = (negative ? " − " : kPlus) + (b == "1" ? std::string() : b) + "R";
     const bool full = fact == TQ::S1;
     const Val a2 = full ? Value(Num(1) + A, 1.0 + l.alpha.value) : l.alpha;
     const std::string formula = fact == TQ::S1 ? "S₁ = 2πR(R + H)"
@@ -754,7 +781,7 @@ class Working {
     const Prog K = fact == TQ::Q ? P(fact) / Num(2) : P(fact) / (Num(2) * PiProgram());
     const std::string a2Text = a2.value == 1.0 && !a2.approximate ? "" : PutVal(a2);
     Line(LineRole::Formula, formula + ", H = " + (l.alpha.value == 1.0 ? "" : a) + "R" + plusB +
-                                " → " + a2Text + "R²" + plusB + "R − " + k + " = 0");
+                                " → " + a2Text + "R²" + plusBR + " − " + k + " = 0");
     m_approximateIn = false;
     Line(LineRole::Formula, kTaskPositiveRoot);
     Set(TQ::R, "",
@@ -953,6 +980,7 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
         diameter.value = v[IndexOf(TQ::d)];
         Val height = first ? longer : shorter;
         height.value = v[IndexOf(TQ::H)];
+        one.Push(LineRole::Formula, "2R = " + diameter.text + ", H = " + height.text);
         one.SetFrom(TQ::d, diameter);
         one.SetFrom(TQ::H, height);
         one.Reduce();
