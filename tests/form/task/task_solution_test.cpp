@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/cylinder.h"
+#include "calc/task/task_solver.h"
 #include "tests/support/row_name.h"
 
 namespace velmira {
@@ -91,6 +93,7 @@ std::string Joined(const std::vector<SolutionLine>& lines) {
 class BookTasks : public testing::TestWithParam<BookTask> {};
 
 TEST_P(BookTasks, AnswerAsTheBook) {
+  if (!kExactForms) GTEST_SKIP() << "the book's answers need the exact forms";
   const BookTask& t = GetParam();
   const std::vector<SolutionLine> lines = Solve(t);
   const std::vector<std::string> answers = AnswerLines(lines);
@@ -198,6 +201,81 @@ const BookTask kBookTasks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tasks, BookTasks, testing::ValuesIn(kBookTasks), test::ByTag());
+
+// Facts that fix no cylinder, or fit none, say so and stop before "Решение:".
+const BookTask kNoSolution[] = {
+    {"d and C say the same", {{TQ::d, 10}, {TQ::C, 10, true}}, "", false, false, {},
+     {}, {"Двете данни казват едно и също: и двете дават R = 5", "височината H"}},
+    {"S and Q say the same", {{TQ::S, 48, true}, {TQ::Q, 48}}, "", false, false, {},
+     {}, {"Двете данни казват едно и също", "още една данна"}},
+    {"d is 2R for every cylinder", {{TQ::R, 3}}, "d = 2R", false, false, {},
+     {}, {"връзката d = 2R е вярна за всеки цилиндър"}},
+    {"diagonal too short for the area", {{TQ::Q, 48}, {TQ::D, 9}}, "", false, false, {},
+     {}, {"Няма цилиндър с тези данни."}},
+    {"d and R disagree", {{TQ::d, 2}, {TQ::R, 5}}, "", false, false, {},
+     {}, {"не си съответстват"}},
+    {"one fact only", {{TQ::R, 3}}, "", false, false, {}, {}, {"точно две независими данни"}},
+};
+
+class NoSolution : public testing::TestWithParam<BookTask> {};
+
+TEST_P(NoSolution, SaysWhy) {
+  const BookTask& t = GetParam();
+  const std::vector<SolutionLine> lines = Solve(t);
+  const std::string all = Joined(lines);
+  for (const std::string& step : t.steps) {
+    EXPECT_NE(all.find(step), std::string::npos) << "no \"" << step << "\" in\n" << all;
+  }
+  EXPECT_EQ(all.find("Решение:"), std::string::npos) << all;
+  EXPECT_EQ(all.find("Отговор"), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, NoSolution, testing::ValuesIn(kNoSolution), test::ByTag());
+
+TEST(TaskSolution, AsksForWhatIsSoughtAndAllWhereNothingIs) {
+  BookTask t{"", {{TQ::R, 4}, {TQ::H, 6}}, "", false, false, {TQ::V}, {}};
+  EXPECT_EQ(AnswerLines(Solve(t)).size(), 2u);  // with π, and with π ≈ 3,14
+  t.sought.clear();
+  const auto all = AnswerLines(Solve(t));
+  if (kExactForms) {
+    EXPECT_EQ(all.size(), 2 * kTaskQuantityCount);
+  } else {
+    EXPECT_EQ(all.size(), kTaskQuantityCount);
+  }
+  EXPECT_EQ(PlainText(Solve(t)[1]), "Търси се: R, d, C, B, H, S, S₁, V, Q, D");
+}
+
+TEST(TaskSolution, GivensAsTheBookWritesThem) {
+  const BookTask t{"", {{TQ::S, 70, true}, {TQ::H, 7}}, "", false, false, {TQ::R}, {}};
+  EXPECT_EQ(PlainText(Solve(t).front()), "Дадено: S = 70π, H = 7");
+  const BookTask box{"", {{TQ::Q, 36}}, "", true, false, {TQ::V}, {}};
+  EXPECT_EQ(PlainText(Solve(box).front()), "Дадено: Q = 36, осното сечение е квадрат (H = 2R)");
+}
+
+TEST(TaskSolution, WithoutTheExactFormsTheApproximationsAlone) {
+  const BookTask t{"", {{TQ::d, 10}}, "H = d + 15", false, false, {TQ::S1}, {}};
+  const auto lines = TaskSolutionLines(StatementOf(t), LengthUnit::None, Bulgarian(), nullptr);
+  EXPECT_EQ(AnswerLines(lines), std::vector<std::string>{"S₁ ≈ 942,478 кв. ед."});
+}
+
+TEST(TaskSolution, ResultLinesCarryTheirValueAndEveryLineWithSymbolsIsSpoken) {
+  const BookTask t{"", {{TQ::S1, 48, true}, {TQ::H, 5}}, "", false, false, {TQ::R, TQ::V}, {}};
+  const auto lines = Solve(t);
+  int results = 0;
+  for (const SolutionLine& line : lines) {
+    const std::string text = PlainText(line);
+    if (text.find("π") != std::string::npos || text.find("√") != std::string::npos) {
+      EXPECT_NE(line.spoken.find("пи"), std::string::npos) << text;
+    }
+    if (line.role == LineRole::Result && text.starts_with("V") && results++ == 0) {
+      // The solver's value, as the window's field shows it.
+      const TaskOutcome outcome = SolveTask(TaskFacts{}.Given(TQ::S1, 48 * PiLiteral).Given(TQ::H, 5));
+      EXPECT_EQ(line.value, outcome.cylinders.front()[IndexOf(TQ::V)]) << text;
+      EXPECT_EQ(line.cellText, "141,372");
+    }
+  }
+  EXPECT_GE(results, 1);
+}
 
 }  // namespace
 }  // namespace velmira
