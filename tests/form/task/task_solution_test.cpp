@@ -196,6 +196,13 @@ const BookTask kBookTasks[] = {
      {"H = 4π", "S = 16π² кв. ед."}},
     {"square development and S 100", {{TQ::S, 100}}, "", false, true, {TQ::H, TQ::V},
      {"H = 10", "V = 250/π куб. ед."}},
+    // Pairs of two surfaces or a surface and the volume, each by its own way.
+    {"S 100 and V 50", {{TQ::S, 100}, {TQ::V, 50}}, "", false, false, {TQ::R, TQ::H},
+     {"R = 1", "H = 50/π ≈ 15,915"}, {"R = 2V : S = 2 · 50 : 100 = 1"}},
+    {"Q 12 and V 18 pi", {{TQ::Q, 12}, {TQ::V, 18, true}}, "", false, false, {TQ::R, TQ::H},
+     {"R = 3", "H = 2"}, {"R = 2V : (πQ) = 2 · 18π : (π · 12) = 3"}},
+    {"Q 12 and S1 30 pi", {{TQ::Q, 12}, {TQ::S1, 30, true}}, "", false, false, {TQ::R, TQ::H},
+     {"R = 3", "H = 2"}, {"R = √((S₁ − πQ) : (2π)) = √((30π − π · 12) : (2π)) = 3"}},
     {"H 10 and S 62,8", {{TQ::H, 10}, {TQ::S, 62.8}}, "", false, false, {TQ::R, TQ::V},
      {"R = 1", "V = 31,4 куб. ед."}},
 };
@@ -243,6 +250,51 @@ TEST(TaskSolution, AsksForWhatIsSoughtAndAllWhereNothingIs) {
     EXPECT_EQ(all.size(), kTaskQuantityCount);
   }
   EXPECT_EQ(PlainText(Solve(t)[1]), "Търси се: R, d, C, B, H, S, S₁, V, Q, D");
+}
+
+// The lines under the heading "Отговор:" itself: the answer a pupil reads first.
+std::vector<std::string> FirstAnswer(const std::vector<SolutionLine>& lines) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const SolutionLine& line : lines) {
+    const std::string text = PlainText(line);
+    if (line.role == LineRole::Heading) {
+      if (in) break;
+      in = text == "Отговор:";
+      continue;
+    }
+    if (in) out.push_back(text);
+  }
+  return out;
+}
+
+TEST(TaskSolution, TheBooksAnswerComesFirstWithTheπItsDataWereMadeFor) {
+  if (!kExactForms) GTEST_SKIP();
+  // 18,84 = 2 · 3,14 · 3: the data were made for π ≈ 3,14.
+  const BookTask made314{"", {{TQ::C, 18.84}, {TQ::H, 5}}, "", false, false, {TQ::R, TQ::V}, {}};
+  const auto lines = Solve(made314);
+  EXPECT_EQ(FirstAnswer(lines), (std::vector<std::string>{"R = 3", "V = 141,3 куб. ед."}));
+  EXPECT_EQ(PlainText(lines[5]), "С π ≈ 3,14:");  // after Дадено, Търси се, Решение and two formulas
+  // Whole data: π itself first, 3,14 after it.
+  const BookTask whole{"", {{TQ::d, 10}}, "H = d + 15", false, false, {TQ::S1}, {}};
+  EXPECT_EQ(FirstAnswer(Solve(whole)),
+            std::vector<std::string>{"S₁ = 300π кв. ед. ≈ 942,478 кв. ед."});
+  // A given with π: made for π.
+  const BookTask withPi{"", {{TQ::H, 7}, {TQ::S, 70, true}}, "", false, false, {TQ::R}, {}};
+  EXPECT_EQ(FirstAnswer(Solve(withPi)), std::vector<std::string>{"R = 5"});
+}
+
+TEST(TaskSolution, Pi314WorkingRoundsEachShownNumberAndGoesOnWithIt) {
+  if (!kExactForms) GTEST_SKIP();
+  // B = 2, V = 10 in dm: R = √(2 : 3,14) = 0,798… ≈ 0,80.
+  const BookTask t{"", {{TQ::B, 2}, {TQ::V, 10}}, "", false, false, {TQ::R}, {}, {}, LengthUnit::Decimetre};
+  const std::string all = Joined(Solve(t));
+  EXPECT_NE(all.find("R = √(B : π) = √(2 : 3,14) ≈ 0,80 dm"), std::string::npos) << all;
+  // C = 10: R = 10 : 6,28 = 1,592… ≈ 1,59, and d is worked from 1,59.
+  const BookTask c{"", {{TQ::C, 10}, {TQ::H, 1}}, "", false, false, {TQ::R, TQ::d}, {}};
+  const std::string cAll = Joined(Solve(c));
+  EXPECT_NE(cAll.find("R = C : (2π) = 10 : (2 · 3,14) ≈ 1,59"), std::string::npos) << cAll;
+  EXPECT_NE(cAll.find("d = 2R ≈ 2 · 1,59 = 3,18"), std::string::npos) << cAll;
 }
 
 TEST(TaskSolution, GivensAsTheBookWritesThem) {

@@ -410,6 +410,25 @@ class Working {
       Set(TQ::H, "S : C", Put(TQ::S) + " : " + Put(TQ::C), P(TQ::S) / P(TQ::C));
       return true;
     }
+    if (!Has(TQ::R) && Has(TQ::S) && Has(TQ::V)) {
+      // V : S = R : 2.
+      Set(TQ::R, "2V : S", "2" + std::string(kTimes) + Put(TQ::V) + " : " + Put(TQ::S),
+          Num(2) * P(TQ::V) / P(TQ::S));
+      return true;
+    }
+    if (!Has(TQ::R) && Has(TQ::Q) && Has(TQ::V)) {
+      // V : Q = πR : 2.
+      Set(TQ::R, "2V : (πQ)", "2" + std::string(kTimes) + Put(TQ::V) + " : (" + Pi() + kTimes + Put(TQ::Q) + ")",
+          Num(2) * P(TQ::V) / (PiProgram() * P(TQ::Q)));
+      return true;
+    }
+    if (!Has(TQ::R) && Has(TQ::Q) && Has(TQ::S1)) {
+      // S₁ = 2πR² + πQ.
+      Set(TQ::R, "√((S₁ − πQ) : (2π))",
+          "√((" + Put(TQ::S1) + " − " + Pi() + kTimes + Put(TQ::Q) + ") : (" + TwoPi() + "))",
+          Sqrt((P(TQ::S1) - PiProgram() * P(TQ::Q)) / (Num(2) * PiProgram())));
+      return true;
+    }
     if (!Has(TQ::R) && !Has(TQ::B) && Has(TQ::S) && Has(TQ::S1)) {
       // S₁ = 2B + S.
       Set(TQ::B, "(S₁ − S) : 2", "(" + Put(TQ::S1) + " − " + Put(TQ::S) + ") : 2",
