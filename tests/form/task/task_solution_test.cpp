@@ -203,6 +203,15 @@ const BookTask kBookTasks[] = {
      {"R = 3", "H = 2"}, {"R = 2V : (πQ) = 2 · 18π : (π · 12) = 3"}},
     {"Q 12 and S1 30 pi", {{TQ::Q, 12}, {TQ::S1, 30, true}}, "", false, false, {TQ::R, TQ::H},
      {"R = 3", "H = 2"}, {"R = √((S₁ − πQ) : (2π)) = √((30π − π · 12) : (2π)) = 3"}},
+    {"H 25 and H is d plus 15", {{TQ::H, 25}}, "H = d + 15", false, false, {TQ::d, TQ::R},
+     {"d = 10", "R = 5"}, {"d = H − 15 = 25 − 15 = 10"}},
+    {"H 2 and H is R minus 1", {{TQ::H, 2}}, "H = R − 1", false, false, {TQ::R, TQ::S1},
+     {"R = 3", "S₁ = 30π кв. ед."}},
+    {"R 3 cm and H 5 cm", {{TQ::R, 3}, {TQ::H, 5}}, "", false, false, {TQ::S, TQ::V, TQ::d},
+     {"S = 30π cm²", "V = 45π cm³", "d = 6 cm"}, {}, LengthUnit::Centimetre},
+    // A root of the search beside a whole number, yet not it.
+    {"S1 48 pi and V a little over 45 pi", {{TQ::S1, 48, true}, {TQ::V, 45.000000000045, true}},
+     "", false, false, {TQ::R}, {"R ≈ 2,653", "R ≈ 3,000"}},
     {"H 10 and S 62,8", {{TQ::H, 10}, {TQ::S, 62.8}}, "", false, false, {TQ::R, TQ::V},
      {"R = 1", "V = 31,4 куб. ед."}},
 };
@@ -295,6 +304,16 @@ TEST(TaskSolution, Pi314WorkingRoundsEachShownNumberAndGoesOnWithIt) {
   const std::string cAll = Joined(Solve(c));
   EXPECT_NE(cAll.find("R = C : (2π) = 10 : (2 · 3,14) ≈ 1,59"), std::string::npos) << cAll;
   EXPECT_NE(cAll.find("d = 2R ≈ 2 · 1,59 = 3,18"), std::string::npos) << cAll;
+  // 3,14 · 1,59² = 7,938234, half up 7,94.
+  const BookTask base{"", {{TQ::C, 10}, {TQ::H, 1}}, "", false, false, {TQ::B}, {}};
+  const std::string bAll = Joined(Solve(base));
+  EXPECT_NE(bAll.find("B = πR² ≈ 3,14 · 1,59² ≈ 7,94"), std::string::npos) << bAll;
+}
+
+TEST(TaskSolution, TwoCylindersEachWithItsOwnSides) {
+  if (!kExactForms) GTEST_SKIP();
+  const BookTask t{"", {{TQ::Q, 48}, {TQ::D, 10}}, "", false, false, {TQ::R, TQ::H}, {}};
+  EXPECT_EQ(AnswerLines(Solve(t)), (std::vector<std::string>{"R = 3", "H = 8", "R = 4", "H = 6"}));
 }
 
 TEST(TaskSolution, GivensAsTheBookWritesThem) {
