@@ -475,7 +475,8 @@ double NearestDouble(const mpq_class& decimal, int places) {
 // of a rational at the end of the program: rounded where it does not end.
 bool Shown314(const mpq_class& square, unsigned long n, int decimals, const NumberFormat& format,
               ExactValue& out) {
-  const std::optional<mpq_class> root = n == 1 ? std::optional<mpq_class>(square) : ExactRoot(square, n);
+  const std::optional<mpq_class> root =
+      n == 1 ? std::optional<mpq_class>(square) : ExactRoot(square, n);
   mpq_class shown;
   int places = 0;
   if (root && DecimalOf(*root, format, &places) && places <= decimals) {
@@ -504,8 +505,8 @@ bool Shown314(const mpq_class& square, unsigned long n, int decimals, const Numb
 bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
                    const NumberFormat& format, ExactValue& out) {
   out = {};
-  const Exact pi = pi314 ? Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0}
-                         : Exact{1, 1, 2};
+  const Exact pi =
+      pi314 ? Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0} : Exact{1, 1, 2};
   std::vector<Exact> stack;
   // A cube root that does not end, kept as its radicand for the rounding.
   std::optional<mpq_class> openCubeRoot;
@@ -550,17 +551,12 @@ bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
       const bool zeroA = a.c == 0;
       const bool zeroB = x.c == 0;
       switch (op.kind) {
-        case K::Add:
-          result = zeroA ? x : zeroB ? a : ExactArithmetic::Add(a, x);
-          break;
+        case K::Add: result = zeroA ? x : zeroB ? a : ExactArithmetic::Add(a, x); break;
         case K::Sub:
-          result = zeroB ? a
-                         : ExactArithmetic::Add(a, Exact{-x.c, x.r, x.halfPi});
+          result = zeroB ? a : ExactArithmetic::Add(a, Exact{-x.c, x.r, x.halfPi});
           if (zeroA) result = Exact{-x.c, x.r, x.halfPi};
           break;
-        case K::Mul:
-          result = zeroA || zeroB ? Exact{0, 1, 0} : *ExactArithmetic::Mul(a, x);
-          break;
+        case K::Mul: result = zeroA || zeroB ? Exact{0, 1, 0} : *ExactArithmetic::Mul(a, x); break;
         case K::Div:
           if (zeroB) return false;
           result = zeroA ? Exact{0, 1, 0} : *ExactArithmetic::Div(a, x);
@@ -583,7 +579,8 @@ bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
   }
   out.value = ToDouble(x);
   int places = 0;
-  const std::optional<std::string> plain = x.r == 1 ? DecimalOf(x.c, format, &places) : std::nullopt;
+  const std::optional<std::string> plain =
+      x.r == 1 ? DecimalOf(x.c, format, &places) : std::nullopt;
   out.text = ShortestText(x, format).value_or("");
   out.decimal = x.halfPi == 0 && plain && places <= 3;
   return !out.text.empty();

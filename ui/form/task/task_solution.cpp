@@ -36,7 +36,8 @@ std::string Fill(std::string text, std::initializer_list<std::string> values) {
   int n = 1;
   for (const std::string& value : values) {
     const std::string mark = "%" + std::to_string(n++);
-    if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    if (const auto at = text.find(mark); at != std::string::npos)
+      text.replace(at, mark.size(), value);
   }
   return text;
 }
@@ -209,12 +210,12 @@ class Working {
   bool SidesOfAxialSection(Val& shorter, Val& longer) {
     if (!Has(TQ::Q) || !Has(TQ::D) || Has(TQ::R) || Has(TQ::H)) return false;
     Line(LineRole::Formula, "2R · H = Q, (2R)² + H² = D²");
-    const Val sum = Derived(
-        0.0, "2R + H", "√(D² + 2Q)", "√(" + Put(TQ::D, true) + "² + 2 · " + Put(TQ::Q) + ")",
-        Sqrt(P(TQ::D) * P(TQ::D) + Num(2) * P(TQ::Q)), TQ::D);
-    const Val difference = Derived(
-        0.0, "|2R − H|", "√(D² − 2Q)", "√(" + Put(TQ::D, true) + "² − 2 · " + Put(TQ::Q) + ")",
-        Sqrt(P(TQ::D) * P(TQ::D) - Num(2) * P(TQ::Q)), TQ::D);
+    const Val sum = Derived(0.0, "2R + H", "√(D² + 2Q)",
+                            "√(" + Put(TQ::D, true) + "² + 2 · " + Put(TQ::Q) + ")",
+                            Sqrt(P(TQ::D) * P(TQ::D) + Num(2) * P(TQ::Q)), TQ::D);
+    const Val difference = Derived(0.0, "|2R − H|", "√(D² − 2Q)",
+                                   "√(" + Put(TQ::D, true) + "² − 2 · " + Put(TQ::Q) + ")",
+                                   Sqrt(P(TQ::D) * P(TQ::D) - Num(2) * P(TQ::Q)), TQ::D);
     shorter = Derived(0.0, "", "", "(" + sum.text + " − " + difference.text + ") : 2",
                       (sum.program - difference.program) / Num(2), TQ::D, false);
     longer = Derived(0.0, "", "", "(" + sum.text + " + " + difference.text + ") : 2",
@@ -222,7 +223,9 @@ class Working {
     return true;
   }
 
-  void Push(LineRole role, std::string text) { m_lines.push_back(velmira::Line(role, std::move(text))); }
+  void Push(LineRole role, std::string text) {
+    m_lines.push_back(velmira::Line(role, std::move(text)));
+  }
 
  private:
   void Line(LineRole role, std::string text) { Push(role, std::move(text)); }
@@ -252,16 +255,16 @@ class Working {
   // Evaluates a program; `numeric` is the value where there is no exact one
   // (the cylinder's, with π). A line "lhs = symbolic = substituted = result".
   Val Derived(double numeric, const std::string& lhs, const std::string& symbolic,
-              const std::string& substituted, const Prog& program, TQ unitOf,
-              bool line = true) {
+              const std::string& substituted, const Prog& program, TQ unitOf, bool line = true) {
     Val v;
     v.known = true;
     v.value = numeric;
     ExactValue ev;
-    const bool exact = program && m_c.exact &&
-                       m_c.exact(*program, m_pi314, m_c.decimals, m_c.format, ev);
-    const std::string unit = lhs.empty() || lhs.find(' ') != std::string::npos ? std::string()
-                                                                                : UnitOf(unitOf, m_c.unit);
+    const bool exact =
+        program && m_c.exact && m_c.exact(*program, m_pi314, m_c.decimals, m_c.format, ev);
+    const std::string unit = lhs.empty() || lhs.find(' ') != std::string::npos
+                                 ? std::string()
+                                 : UnitOf(unitOf, m_c.unit);
     std::string result;
     if (m_pi314) {
       if (!exact) {
@@ -364,7 +367,9 @@ class Working {
     switch (q) {
       case TQ::d: Set(q, "2R", "2" + std::string(kTimes) + Put(TQ::R), Num(2) * R); break;
       case TQ::C: Set(q, "2πR", TwoPi() + kTimes + Put(TQ::R), Num(2) * PiProgram() * R); break;
-      case TQ::B: Set(q, "πR²", Pi() + kTimes + Put(TQ::R, true) + kSquared, PiProgram() * R * R); break;
+      case TQ::B:
+        Set(q, "πR²", Pi() + kTimes + Put(TQ::R, true) + kSquared, PiProgram() * R * R);
+        break;
       case TQ::S:
         Set(q, "2πRH", TwoPi() + kTimes + Put(TQ::R) + kTimes + Put(TQ::H),
             Num(2) * PiProgram() * R * H);
@@ -378,7 +383,9 @@ class Working {
         Set(q, "πR²H", Pi() + kTimes + Put(TQ::R, true) + kSquared + kTimes + Put(TQ::H),
             PiProgram() * R * R * H);
         break;
-      case TQ::Q: Set(q, "2RH", "2" + std::string(kTimes) + Put(TQ::R) + kTimes + Put(TQ::H), Num(2) * R * H); break;
+      case TQ::Q:
+        Set(q, "2RH", "2" + std::string(kTimes) + Put(TQ::R) + kTimes + Put(TQ::H), Num(2) * R * H);
+        break;
       case TQ::D:
         Set(q, "√((2R)² + H²)",
             "√((2" + std::string(kTimes) + Put(TQ::R) + ")² + " + Put(TQ::H, true) + "²)",
@@ -418,7 +425,8 @@ class Working {
     }
     if (!Has(TQ::R) && Has(TQ::Q) && Has(TQ::V)) {
       // V : Q = πR : 2.
-      Set(TQ::R, "2V : (πQ)", "2" + std::string(kTimes) + Put(TQ::V) + " : (" + Pi() + kTimes + Put(TQ::Q) + ")",
+      Set(TQ::R, "2V : (πQ)",
+          "2" + std::string(kTimes) + Put(TQ::V) + " : (" + Pi() + kTimes + Put(TQ::Q) + ")",
           Num(2) * P(TQ::V) / (PiProgram() * P(TQ::Q)));
       return true;
     }
@@ -465,7 +473,8 @@ class Working {
       Set(TQ::H, symbolic, put, program);
       return true;
     }
-    if (!m_relationUsed && m_c.task.relation && RelationWithKnownSide(*m_c.task.relation)) return true;
+    if (!m_relationUsed && m_c.task.relation && RelationWithKnownSide(*m_c.task.relation))
+      return true;
     if (Has(TQ::R) && !Has(TQ::H)) {
       const std::string tp = TwoPi();
       if (Has(TQ::S))
@@ -515,8 +524,8 @@ class Working {
       if (Has(TQ::S1)) {
         Line(LineRole::Formula, "2πR(R + H) = S₁ → R² + HR − S₁ : (2π) = 0");
         return Set(TQ::R, "(−H + √(H² + 2S₁ : π)) : 2",
-                   "(−" + Put(TQ::H) + " + √(" + Put(TQ::H, true) + "² + 2" + kTimes +
-                       Put(TQ::S1) + " : " + Pi() + ")) : 2",
+                   "(−" + Put(TQ::H) + " + √(" + Put(TQ::H, true) + "² + 2" + kTimes + Put(TQ::S1) +
+                       " : " + Pi() + ")) : 2",
                    (Sqrt(P(TQ::H) * P(TQ::H) + Num(2) * P(TQ::S1) / PiProgram()) - P(TQ::H)) /
                        Num(2)),
                true;
@@ -673,7 +682,8 @@ class Working {
     if (!(l.alpha.value == 1.0 && !l.alpha.approximate)) text += PutVal(l.alpha);
     text += "R";
     if (l.beta.value != 0.0)
-      text += (l.beta.value < 0 ? " − " : kPlus) + (l.beta.value < 0 ? Negated(l.beta).text : l.beta.text);
+      text += (l.beta.value < 0 ? " − " : kPlus) +
+              (l.beta.value < 0 ? Negated(l.beta).text : l.beta.text);
     m_approximateIn = false;
     const std::string& typed = m_c.task.relationText;
     Line(LineRole::Formula, typed.empty() || typed == text ? text : typed + " → " + text);
@@ -682,7 +692,8 @@ class Working {
 
   // "3 · πR²": a side of a relation with the quantity's formula.
   std::string Expanded(double factor, TQ q) const {
-    static constexpr const char* kInRH[] = {"R", "2R", "2πR", "πR²", "H", "2πRH", "", "πR²H", "2RH", ""};
+    static constexpr const char* kInRH[] = {"R",    "2R", "2πR",  "πR²", "H",
+                                            "2πRH", "",   "πR²H", "2RH", ""};
     const std::string f = kInRH[IndexOf(q)];
     return factor == 1.0 ? f : Plain(factor) + kTimes + f;
   }
@@ -755,7 +766,8 @@ class Working {
       if (Has(TQ::S1)) {
         Line(LineRole::Formula, "S₁ = 2πR(R + " + a + "R)");
         return Set(TQ::R, "√(S₁ : (2π(1 + " + a + ")))",
-                   "√(" + Put(TQ::S1) + " : (" + TwoPi() + kTimes + "(1 + " + PutVal(l.alpha) + ")))",
+                   "√(" + Put(TQ::S1) + " : (" + TwoPi() + kTimes + "(1 + " + PutVal(l.alpha) +
+                       ")))",
                    Sqrt(P(TQ::S1) / (Num(2) * PiProgram() * (Num(1) + A)))),
                true;
       }
@@ -792,11 +804,12 @@ class Working {
     const std::string plusBR = (negative ? " − " : kPlus) + (b == "1" ? std::string() : b) + "R";
     const bool full = fact == TQ::S1;
     const Val a2 = full ? Value(Num(1) + A, 1.0 + l.alpha.value) : l.alpha;
-    const std::string formula = fact == TQ::S1 ? "S₁ = 2πR(R + H)"
+    const std::string formula = fact == TQ::S1  ? "S₁ = 2πR(R + H)"
                                 : fact == TQ::S ? "S = 2πRH"
                                                 : "Q = 2RH";
     const std::string k = fact == TQ::Q ? Letter(fact) + " : 2" : Letter(fact) + " : (2π)";
-    const std::string kPut = fact == TQ::Q ? Put(fact) + " : 2" : Put(fact) + " : (" + TwoPi() + ")";
+    const std::string kPut =
+        fact == TQ::Q ? Put(fact) + " : 2" : Put(fact) + " : (" + TwoPi() + ")";
     const Prog K = fact == TQ::Q ? P(fact) / Num(2) : P(fact) / (Num(2) * PiProgram());
     const std::string a2Text = a2.value == 1.0 && !a2.approximate ? "" : PutVal(a2);
     Line(LineRole::Formula, formula + ", H = " + (l.alpha.value == 1.0 ? "" : a) + "R" + plusB +
@@ -804,8 +817,8 @@ class Working {
     m_approximateIn = false;
     Line(LineRole::Formula, kTaskPositiveRoot);
     Set(TQ::R, "",
-        "(" + (negative ? b : "−" + b) + " + √(" + PutVal(l.beta, true) + "² + 4" + kTimes + PutVal(a2) + kTimes + "(" +
-            kPut + "))) : (2" + kTimes + PutVal(a2) + ")",
+        "(" + (negative ? b : "−" + b) + " + √(" + PutVal(l.beta, true) + "² + 4" + kTimes +
+            PutVal(a2) + kTimes + "(" + kPut + "))) : (2" + kTimes + PutVal(a2) + ")",
         (Sqrt(l.beta.program * l.beta.program + Num(4) * a2.program * K) - l.beta.program) /
             (Num(2) * a2.program));
     return true;
@@ -852,8 +865,8 @@ std::string PolynomialText(const Polynomial& p, TaskUnknown unknown, const Numbe
     out += c < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
     const double m = std::fabs(c);
     const double near = RoundedToThreeDecimals(m);
-    const std::string number = std::fabs(near - m) <= 1e-12 * m ? FullNumber(near, format)
-                                                                 : ApproximateNumber(m, format);
+    const std::string number =
+        std::fabs(near - m) <= 1e-12 * m ? FullNumber(near, format) : ApproximateNumber(m, format);
     if (number != "1" || i == 0) out += number;
     if (i >= 1) out += x;
     if (i >= 2) out += Superscript(static_cast<int>(i));
@@ -893,8 +906,8 @@ void DependentLines(std::vector<SolutionLine>& lines, const TaskStatement& task,
                     const NumberFormat& format) {
   bool radiusOnly = task.givens.size() == 2;
   for (const TaskGiven& g : task.givens) {
-    radiusOnly = radiusOnly && (g.quantity == TQ::R || g.quantity == TQ::d ||
-                                g.quantity == TQ::C || g.quantity == TQ::B);
+    radiusOnly = radiusOnly && (g.quantity == TQ::R || g.quantity == TQ::d || g.quantity == TQ::C ||
+                                g.quantity == TQ::B);
   }
   std::string what = kTaskSameThing;
   if (radiusOnly) {
@@ -967,8 +980,9 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
     const auto& eq = c.outcome.equation;
     if (!axial) {
       if (w.Known(TQ::S1).known && w.Known(TQ::V).known) {
-        w.Push(LineRole::Formula, "S₁ = 2πR² + 2πRH, H = V : (πR²) → S₁ = 2πR² + 2V : R → "
-                                  "2πR³ − S₁R + 2V = 0");
+        w.Push(LineRole::Formula,
+               "S₁ = 2πR² + 2πRH, H = V : (πR²) → S₁ = 2πR² + 2V : R → "
+               "2πR³ − S₁R + 2V = 0");
       }
       w.Push(LineRole::Formula, PolynomialText(eq, c.outcome.unknown, c.format));
       w.Push(LineRole::Note, c.outcome.method == RootMethod::Numeric ? kTaskNumeric : kTaskSolved);
@@ -977,8 +991,9 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
       for (const TaskValues& v : cylinders) {
         if (!roots.empty()) roots += kTaskOr;
         const std::optional<double> exactRoot = ExactRoot(c, v, unknown);
-        roots += Letter(unknown) + (exactRoot ? kEquals + FullNumber(*exactRoot, c.format)
-                                              : kAbout + ApproximateNumber(v[IndexOf(unknown)], c.format));
+        roots += Letter(unknown) +
+                 (exactRoot ? kEquals + FullNumber(*exactRoot, c.format)
+                            : kAbout + ApproximateNumber(v[IndexOf(unknown)], c.format));
       }
       w.Push(LineRole::Step, (cylinders.size() > 1 ? kTaskRootsAre : kTaskRootIs) + roots + ".");
     } else if (shorter.text != longer.text) {
@@ -1015,8 +1030,10 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
         }
       }
       if (cylinders.size() > 1) {
-        out.lines.push_back(Line(LineRole::Heading, i == 0 ? kTaskFirstCylinder : kTaskSecondCylinder));
-        answers.push_back(Line(LineRole::Heading, i == 0 ? kTaskFirstCylinder : kTaskSecondCylinder));
+        out.lines.push_back(
+            Line(LineRole::Heading, i == 0 ? kTaskFirstCylinder : kTaskSecondCylinder));
+        answers.push_back(
+            Line(LineRole::Heading, i == 0 ? kTaskFirstCylinder : kTaskSecondCylinder));
       }
       answer(one, out.lines, answers);
     }
@@ -1056,9 +1073,7 @@ std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUni
     case TaskOutcomeKind::NotTwoFacts:
       lines.push_back(Line(LineRole::Note, kTaskNotTwoFacts));
       return lines;
-    case TaskOutcomeKind::Dependent:
-      DependentLines(lines, task, format);
-      return lines;
+    case TaskOutcomeKind::Dependent: DependentLines(lines, task, format); return lines;
     case TaskOutcomeKind::NoCylinder:
       lines.push_back(Line(LineRole::Note, TextOf(outcome.reason)));
       return lines;
@@ -1084,7 +1099,8 @@ std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUni
   }
   for (const TQ q : sought) used[IndexOf(q)] = true;
   for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
-    if (used[i] && *kTaskFormulas[i] != '\0') lines.push_back(Line(LineRole::Formula, kTaskFormulas[i]));
+    if (used[i] && *kTaskFormulas[i] != '\0')
+      lines.push_back(Line(LineRole::Formula, kTaskFormulas[i]));
   }
 
   const WorkingResult withPi = Work(context, false, sought);
@@ -1096,7 +1112,8 @@ std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUni
   const std::string pi314 = FullNumber(double(kPi314Numerator) / kPi314Denominator, format);
   const auto retitle = [&](std::vector<SolutionLine>& ls, const std::string& heading) {
     for (SolutionLine& l : ls) {
-      if (l.role == LineRole::Heading && PlainText(l) == kAnswerHeading) l = Line(LineRole::Heading, heading);
+      if (l.role == LineRole::Heading && PlainText(l) == kAnswerHeading)
+        l = Line(LineRole::Heading, heading);
     }
   };
   if (show314 && !with314.rounded && !bookForms && withPi.hiddenPi) {

@@ -32,7 +32,7 @@ struct TaskStatement {
   std::string relationText;              // "H = d + 15" as typed; empty for none
   std::optional<TaskRelation> relation;  // its reading
   bool squareAxialSection = false;       // "осното сечение е квадрат"
-  bool squareDevelopment = false;        // "развивката на околната повърхнина е квадрат"
+  bool squareDevelopment = false;  // "развивката на околната повърхнина е квадрат"
   std::array<bool, kTaskQuantityCount> sought{};  // none marked: all
 };
 

@@ -11,16 +11,16 @@ namespace velmira {
 
 // Each quantity's formula in R and H, as the solution states it before use.
 inline constexpr auto kTaskFormulas = std::to_array<const char*>({
-    "",                                   // R
-    "d = 2R",                             // d
-    "C = 2πR",                            // C
-    "B = πR²",                            // B
-    "",                                   // H
-    "S = 2πRH",                           // S
-    "S₁ = 2πR(R + H) = 2B + S",           // S1
-    "V = πR²H",                           // V
-    "Q = 2RH",                            // Q
-    "D² = (2R)² + H²",                    // D
+    "",                          // R
+    "d = 2R",                    // d
+    "C = 2πR",                   // C
+    "B = πR²",                   // B
+    "",                          // H
+    "S = 2πRH",                  // S
+    "S₁ = 2πR(R + H) = 2B + S",  // S1
+    "V = πR²H",                  // V
+    "Q = 2RH",                   // Q
+    "D² = (2R)² + H²",           // D
 });
 static_assert(kTaskFormulas.size() == kTaskQuantityCount);
 
