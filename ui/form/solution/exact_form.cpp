@@ -425,46 +425,36 @@ bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const Exact
 namespace velmira {
 namespace {
 
-mpq_class TenTo(int exponent) {
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
-  return exponent >= 0 ? mpq_class(scale) : mpq_class(1, scale);
-}
-
-// The n-th root of a positive rational where it is one.
-std::optional<mpq_class> ExactRoot(const mpq_class& q, unsigned long n) {
+// The cube root of a positive rational where it is one.
+std::optional<mpq_class> ExactCubeRoot(const mpq_class& q) {
   mpz_class num, den;
-  if (mpz_root(num.get_mpz_t(), q.get_num_mpz_t(), n) == 0) return std::nullopt;
-  if (mpz_root(den.get_mpz_t(), q.get_den_mpz_t(), n) == 0) return std::nullopt;
+  if (mpz_root(num.get_mpz_t(), q.get_num_mpz_t(), 3) == 0) return std::nullopt;
+  if (mpz_root(den.get_mpz_t(), q.get_den_mpz_t(), 3) == 0) return std::nullopt;
   return mpq_class(num, den);
 }
 
-// The n-th root of a positive rational, half up to `decimals` places:
-// m = ⌊ⁿ√⌊t⌋⌋ for t = q · 10^(n·decimals), and m + 1 where t ≥ (m + ½)ⁿ.
-mpq_class RoundedRoot(const mpq_class& q, unsigned long n, int decimals) {
-  const mpq_class t = q * TenTo(static_cast<int>(n) * decimals);
+// The cube root of a shown number, as ShownRoot takes the square root:
+// m = ⌊∛⌊t⌋⌋ for t = q · 10^(3·decimals), and m + 1 where t ≥ (m + ½)³.
+Shown ShownCubeRoot(const mpq_class& q, int dataDecimals) {
+  const int lead = LeadingExponent(q);
+  const int rootLead = lead >= 0 ? lead / 3 : -((-lead + 2) / 3);
+  const int decimals = RoundingDecimals(rootLead, dataDecimals);
+  const mpq_class t = q * PowerOfTen(3 * decimals);
   mpz_class whole;
   mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
   mpz_class m;
-  mpz_root(m.get_mpz_t(), whole.get_mpz_t(), n);
-  mpq_class half(2 * m + 1, 2);
-  mpq_class power = 1;
-  for (unsigned long i = 0; i < n; ++i) power *= half;
-  if (t >= power) m += 1;
-  return mpq_class(m) / TenTo(decimals);
+  mpz_root(m.get_mpz_t(), whole.get_mpz_t(), 3);
+  const mpq_class half(2 * m + 1, 2);
+  if (t >= half * half * half) m += 1;
+  const mpq_class rounded = mpq_class(m) / PowerOfTen(decimals);
+  return {rounded, rounded * rounded * rounded != q, decimals};
 }
 
-mpq_class RoundedHalfUp(const mpq_class& q, int decimals) {
-  const mpq_class t = q * TenTo(decimals) + mpq_class(1, 2);
-  mpz_class whole;
-  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
-  return mpq_class(whole) / TenTo(decimals);
-}
-
-// A decimal of `places` places as the double nearest to it, so that the
-// shortest digits of that double are its digits again (mpq's get_d truncates).
-double NearestDouble(const mpq_class& decimal, int places) {
-  const mpq_class scaled = decimal * TenTo(places);
+// A decimal as the double nearest to it, so that the shortest digits of that
+// double are its digits again (mpq's get_d truncates).
+double NearestDouble(const mpq_class& decimal) {
+  const int places = DecimalsOf(decimal).value_or(0);
+  const mpq_class scaled = decimal * PowerOfTen(places);
   const std::string text = scaled.get_num().get_str() + "e-" + std::to_string(places);
   double value = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -472,31 +462,15 @@ double NearestDouble(const mpq_class& decimal, int places) {
 }
 
 // With π = 3,14 every value is c·√r with rational c and r, or the cube root
-// of a rational at the end of the program: rounded where it does not end.
-bool Shown314(const mpq_class& square, unsigned long n, int decimals, const NumberFormat& format,
-              ExactValue& out) {
-  const std::optional<mpq_class> root =
-      n == 1 ? std::optional<mpq_class>(square) : ExactRoot(square, n);
-  mpq_class shown;
-  int places = 0;
-  if (root && DecimalOf(*root, format, &places) && places <= decimals) {
-    shown = *root;
-  } else {
-    shown = n == 1 ? RoundedHalfUp(square, decimals) : RoundedRoot(square, n, decimals);
-    out.rounded = true;
-  }
-  if (out.rounded) {
-    const mpq_class scaled = shown * TenTo(decimals);
-    const std::string digits = scaled.get_num().get_str();
-    if (scaled.get_den() != 1 || digits.size() > kMostDigits || shown <= 0) return false;
-    out.text = DecimalText(digits, static_cast<int>(digits.size()) - 1 - decimals, false, format);
-  } else {
-    const auto text = DecimalOf(shown, format);
-    if (!text) return false;
-    out.text = *text;
-  }
-  out.decimal = !out.rounded;
-  out.value = NearestDouble(shown, out.rounded ? decimals : places);
+// of a rational at the end of the program: rounded as the variants' working
+// rounds, where it does not end.
+bool Shown314(const Shown& shown, const NumberFormat& format, ExactValue& out) {
+  const std::optional<std::string> text = ShownText(shown, format);
+  if (!text || shown.value <= 0) return false;
+  out.text = *text;
+  out.rounded = shown.rounded;
+  out.decimal = !shown.rounded;
+  out.value = NearestDouble(shown.value);
   return true;
 }
 
@@ -537,7 +511,7 @@ bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
       }
     } else if (op.kind == K::Cbrt) {
       if (x.c <= 0 || x.r != 1 || x.halfPi % 6 != 0) return false;
-      if (const auto root = ExactRoot(x.c, 3)) {
+      if (const auto root = ExactCubeRoot(x.c)) {
         result = Exact{*root, 1, x.halfPi / 3};
       } else if (pi314) {
         openCubeRoot = x.c;
@@ -572,16 +546,16 @@ bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
   const Exact& x = stack.back();
   if (x.c <= 0) return false;
   if (pi314) {
-    if (openCubeRoot) return Shown314(*openCubeRoot, 3, decimals, format, out);
+    if (openCubeRoot) return Shown314(ShownCubeRoot(*openCubeRoot, decimals), format, out);
     if (x.halfPi != 0) return false;
-    return x.r == 1 ? Shown314(x.c, 1, decimals, format, out)
-                    : Shown314(x.c * x.c * x.r, 2, decimals, format, out);
+    return x.r == 1 ? Shown314(ShownNumber(x.c, decimals), format, out)
+                    : Shown314(ShownRoot(x.c * x.c * x.r, decimals), format, out);
   }
   out.value = ToDouble(x);
   int places = 0;
   const std::optional<std::string> plain =
       x.r == 1 ? DecimalOf(x.c, format, &places) : std::nullopt;
-  out.text = ShortestText(x, format).value_or("");
+  out.text = ExactText(x, format).value_or("");
   out.decimal = x.halfPi == 0 && plain && places <= 3;
   return !out.text.empty();
 }

@@ -80,8 +80,9 @@ using ExactProgram = std::vector<ExactOp>;
 
 struct ExactValue {
   // With π: the exact value, as the variants' answers write it; empty where
-  // there is none short enough. With π = 3,14: the value rounded as a pupil
-  // rounds it, to `decimals` places where it does not end.
+  // there is none short enough. With π = 3,14: the value as a pupil gets it,
+  // rounded where it does not end as the variants' working rounds (to the
+  // data's decimals, `decimals`, and two significant digits at least).
   std::string text;
   bool decimal = false;  // a plain decimal of at most three decimals
   bool rounded = false;  // with π = 3,14: the text is rounded
