@@ -24,7 +24,6 @@ inline constexpr auto kTaskFormulas = std::to_array<const char*>({
 });
 static_assert(kTaskFormulas.size() == kTaskQuantityCount);
 
-inline constexpr char kTaskFormulasUsed[] = "Формули:";
 inline constexpr char kTaskFirstCylinder[] = "Първи цилиндър:";
 inline constexpr char kTaskSecondCylinder[] = "Втори цилиндър:";
 inline constexpr char kTaskTwoCylinders[] = "Задачата има две решения: два цилиндъра.";
@@ -41,8 +40,6 @@ inline constexpr char kTaskRootsAre[] = "Положителните му кор�
 inline constexpr char kTaskRootIs[] = "Положителният му корен е ";
 inline constexpr char kTaskOr[] = " и ";
 inline constexpr char kTaskPositiveRoot[] = "Положителният корен:";
-inline constexpr char kTaskQuadratic[] = "Квадратно уравнение за R:";
-inline constexpr char kTaskSubstitute[] = "Заместваме H от връзката:";
 // Where the facts fix no cylinder or fit none.
 inline constexpr char kTaskDependent[] = "Двете данни казват едно и също: %1.";
 inline constexpr char kTaskBothGiveRadius[] = "и двете дават R = %1";
@@ -52,6 +49,5 @@ inline constexpr char kTaskMissingHeight[] = "Липсва данна, коят�
 inline constexpr char kTaskMissing[] = "Нужна е още една данна, която не следва от тези.";
 inline constexpr char kTaskNotTwoFacts[] =
     "Задачата трябва да има точно две независими данни: две стойности или стойност и връзка.";
-inline constexpr char kTaskNoSquareRoot[] = "Под корена се получава отрицателно число: %1.";
 
 }  // namespace velmira
