@@ -9,6 +9,7 @@
 
 #include "tests/support/row_name.h"
 #include "tests/support/task_memory_view.h"
+#include "ui/form/solution/exact_form.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/form/task/task_quantity_texts.h"
 #include "ui/form/task/task_texts.h"
@@ -25,6 +26,9 @@ class TaskFormTest : public ::testing::Test {
  protected:
   TaskFormTest() : form(view, Bulgarian()) {}
 
+  // As the window calls it where the exact answers' module is found.
+  void Calculate(ExactEvaluator exact = &EvaluateExact) { form.Calculate(exact); }
+
   bool Contains(const std::string& text, const std::string& part) const {
     return text.find(part) != std::string::npos;
   }
@@ -37,6 +41,21 @@ class TaskFormTest : public ::testing::Test {
   TaskMemoryView view;
   TaskForm form;
 };
+
+// The lines under each "Отговор" heading, with π and with π ≈ 3,14.
+std::vector<std::string> AnswerLines(const std::vector<SolutionLine>& lines) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const SolutionLine& line : lines) {
+    const std::string text = PlainText(line);
+    if (line.role == LineRole::Heading) {
+      if (text.find("цилиндър") == std::string::npos) in = text.starts_with("Отговор");
+      continue;
+    }
+    if (in) out.push_back(text);
+  }
+  return out;
+}
 
 // A task as the book gives it, and what the fields then show.
 struct BookTask {
@@ -58,7 +77,7 @@ TEST_P(BookTaskTest, WritesWhatTheTaskAsks) {
   view.relation = task.relation;
   for (const TaskCheck check : task.checks) view.Check(check);
   for (const Q q : task.sought) view.Seek(q);
-  form.Calculate();
+  Calculate();
 
   ASSERT_TRUE(form.LastOutcome());
   EXPECT_EQ(form.LastOutcome()->kind, TaskOutcomeKind::Cylinders) << view.report.outcome;
@@ -143,15 +162,18 @@ TEST_F(TaskFormTest, TwoCylindersShowTheFirstAndSayTheSecond) {
   view.Field(Q::D) = "5";
   view.Seek(Q::R);
   view.Seek(Q::H);
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.Field(Q::R), "1,500");
   EXPECT_EQ(view.Field(Q::H), "4,000");
   EXPECT_EQ(view.report.outcome, Fill(kTwoCylinders, {"R = 2,000; H = 3,000"}));
   EXPECT_TRUE(
       Contains(view.report.announcement, "Втори цилиндър: радиус R 2,000; височина H 3,000"))
       << view.report.announcement;
-  EXPECT_TRUE(Contains(Lines(), "R = 1,5\n")) << Lines();
-  EXPECT_TRUE(Contains(Lines(), "R = 2\n")) << Lines();
+  if (kExactForms) {
+    EXPECT_EQ(AnswerLines(view.report.lines),
+              (std::vector<std::string>{"R = 1,5", "H = 4", "R = 2", "H = 3"}))
+        << Lines();
+  }
 }
 
 // Facts that fix no cylinder, and what the window says instead.
@@ -170,7 +192,7 @@ TEST_P(NoAnswerTest, SaysWhyAndWritesNothing) {
   const NoAnswer& row = GetParam();
   for (const auto& [q, text] : row.typed) view.Field(q) = text;
   view.relation = row.relation;
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.report.outcome, row.outcome);
   EXPECT_EQ(view.report.announcement, row.outcome);
   for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
@@ -217,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Facts, NoAnswerTest,
 TEST_F(TaskFormTest, ARelationRefusedIsNotedByItsField) {
   view.Field(Q::R) = "3";
   view.relation = "H = RH";
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.relationNote, TextOf(RelationFault::ProductOfQuantities));
   EXPECT_FALSE(form.LastOutcome());
 }
@@ -225,11 +247,11 @@ TEST_F(TaskFormTest, ARelationRefusedIsNotedByItsField) {
 TEST_F(TaskFormTest, ResultsCalculatedAgainAreNoGivens) {
   view.Field(Q::d) = "10";
   view.relation = "H = d + 15";
-  form.Calculate();
+  Calculate();
   ASSERT_EQ(view.Field(Q::S1), "942,478");
   // A new diameter: the fields the program wrote are worked out again.
   view.Field(Q::d) = "20";
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.report.outcome, "");
   EXPECT_EQ(view.Field(Q::H), "35,000");
   EXPECT_EQ(view.Field(Q::S1), "2 827,433");
@@ -238,9 +260,9 @@ TEST_F(TaskFormTest, ResultsCalculatedAgainAreNoGivens) {
 TEST_F(TaskFormTest, AResultTheUserRetypesIsAGiven) {
   view.Field(Q::R) = "3";
   view.Field(Q::H) = "4";
-  form.Calculate();
+  Calculate();
   view.Field(Q::V) = "100";
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.report.outcome, Fill(kTooManyFacts, {"3"}));
   // The results of the last calculation go; what was typed stays.
   EXPECT_EQ(view.Field(Q::S), "");
@@ -250,10 +272,10 @@ TEST_F(TaskFormTest, AResultTheUserRetypesIsAGiven) {
 TEST_F(TaskFormTest, AnUnmarkedResultGoesWhenOthersAreSought) {
   view.Field(Q::R) = "3";
   view.Field(Q::H) = "4";
-  form.Calculate();
+  Calculate();
   ASSERT_EQ(view.Field(Q::S), "75,398");
   view.Seek(Q::V);
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.Field(Q::V), "113,097");
   EXPECT_EQ(view.Field(Q::S), "");
 }
@@ -264,7 +286,7 @@ TEST_F(TaskFormTest, NotesSayHowAGivenWasRead) {
   view.Field(Q::V) = "";
   view.Field(Q::R) = "";
   view.Seek(Q::R);
-  form.Calculate();
+  Calculate();
   EXPECT_EQ(view.Field(Q::R), "5,000");
   EXPECT_TRUE(Contains(view.Note(Q::S), "70π")) << view.Note(Q::S);
   EXPECT_EQ(view.Note(Q::H), "");
@@ -273,7 +295,7 @@ TEST_F(TaskFormTest, NotesSayHowAGivenWasRead) {
 TEST_F(TaskFormTest, AGivenInAnotherUnitIsConverted) {
   view.Field(Q::d) = "10 см";
   view.Field(Q::H) = "2 дм";
-  form.Calculate();
+  Calculate();
   EXPECT_TRUE(Contains(view.Note(Q::H), "2 dm = 20 cm")) << view.Note(Q::H);
   EXPECT_TRUE(Contains(view.Note(Q::H), "мерната единица на задачата е cm")) << view.Note(Q::H);
 }
@@ -281,7 +303,7 @@ TEST_F(TaskFormTest, AGivenInAnotherUnitIsConverted) {
 TEST_F(TaskFormTest, ANegativeGivenIsNotedByName) {
   view.Field(Q::D) = "-5";
   view.Field(Q::H) = "3";
-  form.Calculate();
+  Calculate();
   EXPECT_TRUE(Contains(view.Note(Q::D), "диагоналът на осното сечение")) << view.Note(Q::D);
 }
 
@@ -290,7 +312,7 @@ TEST_F(TaskFormTest, ClearEmptiesEverything) {
   view.relation = "H = 2R";
   view.Check(TaskCheck::SquareDevelopment);
   view.Seek(Q::V);
-  form.Calculate();
+  Calculate();
   form.Clear();
   EXPECT_EQ(view.fields, decltype(view.fields){});
   EXPECT_EQ(view.sought, decltype(view.sought){});
@@ -300,15 +322,72 @@ TEST_F(TaskFormTest, ClearEmptiesEverything) {
   EXPECT_FALSE(form.LastOutcome());
 }
 
-TEST_F(TaskFormTest, TheLinesStateTheTaskAndItsAnswer) {
-  view.Field(Q::H) = "7";
-  view.Field(Q::S) = "70π";
-  view.Seek(Q::R);
-  view.Seek(Q::V);
-  form.Calculate();
-  EXPECT_TRUE(Contains(Lines(), "Дадено: H = 7; S = 70π кв. ед.\n")) << Lines();
-  EXPECT_TRUE(Contains(Lines(), "Търси се: R, V\n")) << Lines();
-  EXPECT_TRUE(Contains(Lines(), "Отговор: R = 5; V ≈ 549,779\n")) << Lines();
+// A task typed into the window, and the school solution it shows.
+struct SolvedTask {
+  const char* tag;
+  std::map<Q, std::string> typed;
+  std::string relation;
+  std::vector<Q> sought;
+  std::string given;  // the first line
+  // The answers with π, each a whole line or its beginning.
+  std::vector<std::string> answers;
+};
+
+void PrintTo(const SolvedTask& row, std::ostream* out) { *out << row.tag; }
+
+class SolvedTaskTest : public TaskFormTest, public ::testing::WithParamInterface<SolvedTask> {};
+
+TEST_P(SolvedTaskTest, TheLinesAreTheSchoolSolution) {
+  if (!kExactForms) GTEST_SKIP() << "the answers with π need the exact forms";
+  const SolvedTask& task = GetParam();
+  for (const auto& [q, text] : task.typed) view.Field(q) = text;
+  view.relation = task.relation;
+  for (const Q q : task.sought) view.Seek(q);
+  Calculate();
+  ASSERT_FALSE(view.report.lines.empty());
+  EXPECT_EQ(PlainText(view.report.lines.front()), task.given);
+  const std::vector<std::string> answers = AnswerLines(view.report.lines);
+  for (const std::string& expected : task.answers) {
+    bool found = false;
+    for (const std::string& a : answers)
+      found = found || a == expected || a.starts_with(expected + " ");
+    EXPECT_TRUE(found) << "no answer \"" << expected << "\" in\n" << Lines();
+  }
+  EXPECT_TRUE(Contains(Lines(), "С π ≈ 3,14:\n")) << Lines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, SolvedTaskTest,
+                         ::testing::Values(SolvedTask{"diameter and height d plus 15",
+                                                      {{Q::d, "10"}},
+                                                      "H = d + 15",
+                                                      {Q::S1},
+                                                      "Дадено: d = 10, H = d + 15",
+                                                      {"S₁ = 300π кв. ед."}},
+                                           SolvedTask{"height and lateral surface with pi",
+                                                      {{Q::H, "7"}, {Q::S, "70π"}},
+                                                      "",
+                                                      {Q::R, Q::V},
+                                                      "Дадено: H = 7, S = 70π кв. ед.",
+                                                      {"R = 5", "V = 175π куб. ед."}},
+                                           // In the unit typed first; the other given converted.
+                                           SolvedTask{"lengths in two units",
+                                                      {{Q::d, "10 см"}, {Q::H, "2 dm"}},
+                                                      "",
+                                                      {Q::V},
+                                                      "Дадено: d = 10 cm, H = 2 dm = 20 cm",
+                                                      {"V = 500π cm³"}}),
+                         [](const auto& info) { return test::RowName(info.param.tag); });
+
+// Where the exact answers' module is missing: the approximations alone.
+TEST_F(TaskFormTest, WithoutTheExactFormsTheApproximationsAlone) {
+  view.Field(Q::d) = "10";
+  view.relation = "H = d + 15";
+  view.Seek(Q::S1);
+  Calculate(nullptr);
+  EXPECT_EQ(AnswerLines(view.report.lines), std::vector<std::string>{"S₁ ≈ 942,478 кв. ед."})
+      << Lines();
+  EXPECT_FALSE(Contains(Lines(), "3,14")) << Lines();
+  EXPECT_EQ(view.Field(Q::S1), "942,478");
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/task/task_form.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "calc/readable_number.h"
 #include "ui/form/given_reading.h"
 #include "ui/form/solution/school_solution.h"
-#include "ui/form/solution/solution_texts.h"
 #include "ui/form/solution/spoken_form.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/form/task/task_quantity_texts.h"
+#include "ui/form/task/task_solution.h"
 #include "ui/form/task/task_texts.h"
 #include "ui/form/texts.h"
 
@@ -59,13 +59,6 @@ SolutionLine TextLine(LineRole role, std::string text) {
   return line;
 }
 
-// "S₁ ≈ 942,478", or "R = 5" where three decimals hold the whole value.
-std::string ValueStatement(TaskQuantity q, double value, const NumberFormat& format) {
-  const bool whole = RoundedToThreeDecimals(value) == value;
-  return std::string(TextsOf(q).letter) + (whole ? kEquals : kAbout) +
-         (whole ? FullNumber(value, format) : FormatResult(value, format));
-}
-
 struct Given {
   TaskQuantity quantity;
   SolutionGiven exact;
@@ -77,7 +70,7 @@ struct Given {
 TaskForm::TaskForm(TaskView& view, NumberFormat format)
     : m_view(view), m_format(std::move(format)) {}
 
-void TaskForm::Calculate() {
+void TaskForm::Calculate(ExactEvaluator exact) {
   m_outcome.reset();
   m_view.ForgetNotes();
 
@@ -143,6 +136,7 @@ void TaskForm::Calculate() {
 
   // The relation as typed, then those the check boxes state.
   const std::string relationText = m_view.GetRelationText();
+  std::optional<TaskRelation> typedRelation;
   if (!relationText.empty()) {
     const RelationReading relation = ReadRelation(relationText, m_format);
     if (!relation.relation) {
@@ -152,7 +146,8 @@ void TaskForm::Calculate() {
       m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
       return;
     }
-    facts.Related(*relation.relation);
+    typedRelation = *relation.relation;
+    facts.Related(*typedRelation);
   }
   if (m_view.IsChecked(TaskCheck::SquareAxialSection)) facts.Related(kSquareAxialSection);
   if (m_view.IsChecked(TaskCheck::SquareDevelopment)) facts.Related(kSquareDevelopment);
@@ -171,28 +166,16 @@ void TaskForm::Calculate() {
     for (std::size_t i = 0; i < kTaskQuantityCount; ++i) sought[i] = !isGiven[i];
   }
 
+  // The school solution, from the facts as the pupil gave them.
+  TaskStatement statement;
+  for (const Given& g : givens) statement.givens.push_back({g.quantity, g.exact});
+  statement.relationText = relationText;
+  statement.relation = typedRelation;
+  statement.squareAxialSection = m_view.IsChecked(TaskCheck::SquareAxialSection);
+  statement.squareDevelopment = m_view.IsChecked(TaskCheck::SquareDevelopment);
+  statement.sought = sought;
   TaskReport report;
-  // The statement of the task, as the pupil gave it.
-  std::string given;
-  for (const Given& g : givens) {
-    if (!given.empty()) given += kSaidSeparator;
-    given += std::string(TextsOf(g.quantity).letter) + " = " +
-             GivenStatement(GridQuantityOfKind(TextsOf(g.quantity).kind), g.exact, unit, m_format);
-  }
-  if (!relationText.empty()) given += (given.empty() ? "" : kSaidSeparator) + relationText;
-  for (int c = 0; c < kTaskCheckCount; ++c) {
-    if (!m_view.IsChecked(static_cast<TaskCheck>(c))) continue;
-    given += (given.empty() ? "" : kSaidSeparator) + std::string(kTaskCheckCaptions.at(c));
-  }
-  std::string soughtLetters;
-  for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
-    if (!sought[i]) continue;
-    if (!soughtLetters.empty()) soughtLetters += kListSeparator;
-    soughtLetters += TextsOf(QuantityAt(i)).letter;
-  }
-  report.lines.push_back(TextLine(LineRole::Heading, kTaskTitle));
-  if (!given.empty()) report.lines.push_back(TextLine(LineRole::Given, kTaskGiven + given));
-  report.lines.push_back(TextLine(LineRole::Given, kTaskSought + soughtLetters));
+  report.lines = TaskSolutionLines(statement, unit, m_format, exact);
 
   if (outcome.kind != TaskOutcomeKind::Cylinders || outcome.cylinders.empty()) {
     for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
@@ -209,7 +192,6 @@ void TaskForm::Calculate() {
         break;
     }
     report.announcement = report.outcome;
-    report.lines.push_back(TextLine(LineRole::Note, report.outcome));
     noteGivens();
     m_view.ShowReport(report);
     return;
@@ -228,24 +210,8 @@ void TaskForm::Calculate() {
     if (!said.empty()) said += kSaidSeparator;
     said += Fill(kSaidValue, {SaidName(QuantityAt(i)), m_view.GetFieldText(QuantityAt(i))});
   }
-  const auto cylinderLines = [&](const TaskValues& values) {
-    std::string answer;
-    for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
-      if (!sought[i]) continue;
-      const std::string statement = ValueStatement(QuantityAt(i), values[i], m_format);
-      SolutionLine line = TextLine(LineRole::Result, statement);
-      line.value = values[i];
-      line.cellText = FormatResult(values[i], m_format);
-      report.lines.push_back(std::move(line));
-      // Values with a decimal comma are parted by semicolons.
-      if (!answer.empty()) answer += kSaidSeparator;
-      answer += statement;
-    }
-    return answer;
-  };
   if (outcome.cylinders.size() == 1) {
     report.announcement = said;
-    report.lines.push_back(TextLine(LineRole::Note, kTaskAnswer + cylinderLines(first)));
   } else {
     const TaskValues& second = outcome.cylinders.at(1);
     std::string secondSaid;
@@ -261,13 +227,6 @@ void TaskForm::Calculate() {
     report.outcome = Fill(kTwoCylinders, {secondShown});
     report.announcement = std::string(kFirstCylinder) + ": " + said + ". " + kSecondCylinder +
                           ": " + secondSaid + ".";
-    report.lines.push_back(TextLine(LineRole::Heading, kFirstCylinder));
-    const std::string firstAnswer = cylinderLines(first);
-    report.lines.push_back(TextLine(LineRole::Heading, kSecondCylinder));
-    const std::string secondAnswer = cylinderLines(second);
-    report.lines.push_back(TextLine(LineRole::Note, std::string(kTaskAnswer) + kFirstCylinder +
-                                                        ": " + firstAnswer + "; " +
-                                                        kSecondCylinder + ": " + secondAnswer));
   }
   // After the fields are written, so that the notes stay with their text.
   noteGivens();

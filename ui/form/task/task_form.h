@@ -10,6 +10,7 @@
 
 #include "calc/number_text.h"
 #include "calc/task/task_solver.h"
+#include "ui/form/solution/exact_form.h"
 #include "ui/form/task/task_view.h"
 
 namespace velmira {
@@ -18,8 +19,9 @@ class TaskForm {
  public:
   TaskForm(TaskView& view, NumberFormat format);
 
-  // "Изчисли", and Enter in a field.
-  void Calculate();
+  // "Изчисли", and Enter in a field. The solution's exact forms come from
+  // `exact`; without it (nullptr) it shows the approximations alone.
+  void Calculate(ExactEvaluator exact);
   // "Изчисти": every field, mark and check box empty, for the next task.
   void Clear();
 

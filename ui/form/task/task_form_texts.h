@@ -62,10 +62,7 @@ inline constexpr char kNoteTaskUnit[] = "%1: %2; мерната единица �
 inline constexpr char kSaidValue[] = "%1 %2";
 inline constexpr char kSaidSeparator[] = "; ";
 
-// The lines shown in place of a solution.
-inline constexpr char kTaskGiven[] = "Дадено: ";
-inline constexpr char kTaskSought[] = "Търси се: ";
-inline constexpr char kTaskAnswer[] = "Отговор: ";
+// The line shown in place of a solution.
 inline constexpr char kTaskNoSolution[] =
     "Въведете данните на задачата и натиснете „Изчисли“; тук ще се появи решението.";
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/form/given_reading.h"
+#include "ui/form/solution/exact_module.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/form/task/task_quantity_texts.h"
 #include "ui/form/texts.h"
@@ -17,6 +18,7 @@
 #include "ui/window/behind_modal.h"
 #include "ui/window/keypad_period.h"
 #include "ui/window/notice_balloon.h"
+#include "ui/window/program_module.h"
 #include "ui/window/solution/solution_lines.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
@@ -241,7 +243,10 @@ void TaskWindow::ShowReport(const TaskReport& report) {
 
 void TaskWindow::Calculate() {
   if (BehindModal(this)) return;
-  m_form.Calculate();
+  // The exact forms come from a module, loaded with the first task solved.
+  const auto exact =
+      reinterpret_cast<ExactEvaluator>(ModuleFunction(kExactModule, kExactTaskFunction));
+  m_form.Calculate(exact);
 }
 
 void TaskWindow::Clear() {
