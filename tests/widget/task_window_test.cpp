@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/poller.h"
+#include "ui/form/solution/exact_form.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/window/main_form.h"
 #include "ui/window/solution/solution_lines.h"
@@ -154,8 +155,12 @@ TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
   EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("5,000"));
   EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
   EXPECT_EQ(task->field(Q::d)->text(), QString());
-  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Отговор: R = 5; V ≈ 549,779")))
+  // The school solution, exact where the window found the exact answers' module.
+  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Дадено: H = 7, S = 70π кв. ед.")))
       << Lines(task).join('\n').toStdString();
+  const QString answer = kExactForms ? QStringLiteral("V = 175π куб. ед. ≈ 549,779 куб. ед.")
+                                     : QStringLiteral("V ≈ 549,779 куб. ед.");
+  EXPECT_TRUE(Lines(task).contains(answer)) << Lines(task).join('\n').toStdString();
   // The note on how 70π was read stands by the fields.
   EXPECT_TRUE(task->notice()->isVisible());
   EXPECT_TRUE(task->notice()->text().contains(QStringLiteral("70π")));
@@ -169,6 +174,10 @@ TEST_F(TaskWindowTest, ARelationAndACheckBoxAreFacts) {
   task->soughtBox(Q::S1)->setChecked(true);
   QTest::mouseClick(task->calculateButton(), Qt::LeftButton);
   EXPECT_EQ(task->field(Q::S1)->text(), QStringLiteral("942,478"));
+  if (kExactForms) {
+    EXPECT_TRUE(Lines(task).contains(QStringLiteral("S₁ = 300π кв. ед. ≈ 942,478 кв. ед.")))
+        << Lines(task).join('\n').toStdString();
+  }
 
   task->relationField()->clear();
   task->checkBox(TaskCheck::SquareAxialSection)->setChecked(true);
