@@ -1012,6 +1012,15 @@ def task_lines(s, window):
     return [s.text_of(lines.get_child_at_index(i)) for i in range(lines.get_child_count())]
 
 
+def expect_task_answer(s, window, given, answer):
+    """The task's school solution: the facts on its first line, and the exact
+    answers, with π, under the first "Отговор:"."""
+    lines = task_lines(s, window)
+    expect("the solution's first line", lines[:1], [given])
+    start = lines.index("Отговор:") + 1 if "Отговор:" in lines else len(lines)
+    expect(f"the answer in {lines!r}", lines[start:start + len(answer)], answer)
+
+
 def solve_task(s, window, typed, relation, sought, expected, by_enter):
     """Types the facts with real keys, marks what is sought, calculates and
     waits for the sought fields to show the expected values."""
@@ -1047,9 +1056,8 @@ def scenario_task(s, form):
     time.sleep(0.5)
     expect("announcements of the answer", [t for t in heard() if "942,478" in t],
            ["пълна повърхнина S едно 942,478"])
-    lines = task_lines(s, window)
-    if "Отговор: S₁ ≈ 942,478" not in lines:
-        raise Failure(f"the solution should give the answer; it reads {lines!r}")
+    expect_task_answer(s, window, "Дадено: d = 10, H = d + 15",
+                       ["S₁ = 300π кв. ед. ≈ 942,478 кв. ед."])
 
     s.press(s.find(BUTTON_ROLES, CLEAR, root=window))
     for name in ("диаметър d", "пълна повърхнина S едно", "връзка"):
@@ -1061,9 +1069,8 @@ def scenario_task(s, form):
                by_enter=False)
     s.wait_until("the second answer said",
                  lambda: "радиус R 5,000; обем V 549,779" in heard(), 10)
-    lines = task_lines(s, window)
-    if "Отговор: R = 5; V ≈ 549,779" not in lines:
-        raise Failure(f"the solution should give the answer; it reads {lines!r}")
+    expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
+                       ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
     close_by_escape(s, TASK_TITLE)
 
 
