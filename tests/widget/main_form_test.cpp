@@ -76,7 +76,7 @@ class MessageBoxCloser {
           seen.shown = true;
           seen.title = box->windowTitle();
           seen.message = box->text();
-          seen.hint = box->informativeText();
+          seen.hint = box->detailedText();
           seen.text = seen.message + QLatin1Char('\n') + seen.hint;
           seen.icon = box->icon();
           for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();

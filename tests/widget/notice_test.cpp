@@ -22,6 +22,7 @@
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "tests/support/variant_table.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
@@ -91,7 +92,7 @@ class NoticeTest : public ::testing::Test {
       if (box == nullptr || !box->isVisible()) return false;
       seen.shown = true;
       seen.text = box->text();
-      seen.hint = box->informativeText();
+      seen.hint = box->detailedText();
       if (inside) inside();
       box->reject();
       return true;
@@ -187,10 +188,13 @@ TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) 
   EXPECT_EQ(Row(0), expected);
   EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
   EXPECT_EQ(AccessibleText(form.text2(1), QAccessible::Description), QString());
-  EXPECT_EQ(AccessibleText(form.text2(0), QAccessible::Description), c.note);
+  // Shown as written, said in its spoken form.
+  const QString spoken =
+      QString::fromStdString(SpokenForm(c.note.toStdString(), form.Logic().Format()));
+  EXPECT_EQ(AccessibleText(form.text2(0), QAccessible::Description), spoken);
   if (c.note.isEmpty()) return;
   EXPECT_EQ(form.notice()->text(), c.note);
-  EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), c.note);
+  EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), spoken);
   EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
 }
 

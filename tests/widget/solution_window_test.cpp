@@ -576,12 +576,14 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   window->lines()->setCurrentRow(3);
   EXPECT_EQ(list->focusChild(), list->child(3));
   EXPECT_TRUE(list->child(3)->state().focused);
-  EXPECT_TRUE(
-      names.contains(QStringLiteral("околна повърхнина равно на 2 пи по радиус по височина")))
+  // Said as a pupil reads them aloud, the letters with them; a heading once.
+  EXPECT_TRUE(names.contains(QStringLiteral("околната повърхнина S е равна на 2 пи по R по H")))
       << names.join(u'\n').toStdString();
   EXPECT_TRUE(names.contains(QStringLiteral(
-      "От обем равно на пи по радиус на квадрат по височина следва височина равно на обем делено "
-      "на отваря скоба пи по радиус на квадрат затваря скоба.")));
+      "От V равно на пи по R на квадрат по H следва H равно на V делено на отваря скоба пи по R "
+      "на квадрат затваря скоба.")));
+  EXPECT_TRUE(names.contains(QStringLiteral("Дадено, радиусът R е 3, обемът V е 37,699")))
+      << names.join(u'\n').toStdString();
   for (const QString& name : names) {
     EXPECT_FALSE(name.contains(u'π') || name.contains(u'²')) << name.toStdString();
   }

@@ -157,6 +157,7 @@ void FormLogic::Calculate() {
     WriteResult(cell, solved.value()[quantity], kept);
   }
   m_last = m_attempt;
+  m_last->results = solved.value();
   // After the row is written, so that the notes stay with the cells' new text.
   note();
 }

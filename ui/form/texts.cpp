@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/form/given_reading.h"
 #include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 
 namespace velmira {
 namespace {
@@ -28,30 +30,56 @@ const char* ResultFormulaWords(int cell) {
   return formula ? TextsOf(*formula).words : nullptr;
 }
 
-std::string InWords(std::string_view text) {
-  // In prose the letters, brackets and "=" read well as they stand; only the
-  // symbols between them are said, in the words of the solution's lines.
-  static constexpr std::string_view kSaid[] = {"π", "²", "³", "·", "÷", "√"};
-  std::string said;
-  for (std::size_t i = 0; i < text.size();) {
-    const SpokenSymbol* found = nullptr;
-    for (const SpokenSymbol& symbol : kSpokenSymbols) {
-      if (std::find(std::begin(kSaid), std::end(kSaid), symbol.symbol) != std::end(kSaid) &&
-          text.substr(i).starts_with(symbol.symbol)) {
-        found = &symbol;
-        break;
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+        pattern[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (index < arguments.size()) out.append(*(arguments.begin() + index));
+      ++i;
+    } else {
+      out.push_back(pattern[i]);
+    }
+  }
+  return out;
+}
+
+std::string ResultsAnnouncement(const CylinderValues& results) {
+  const NumberFormat spoken = SpokenNumberFormat();
+  std::array<std::string, kQuantityCount> said;
+  for (int q = 0; q < kQuantityCount; ++q) {
+    said[q] = SpokenForm(FormatResult(results[static_cast<Quantity>(q)], spoken), spoken);
+  }
+  return FillIn(kResultsAnnouncement, {said[0], said[1], said[2], said[3]});
+}
+
+FaultReport FaultReportFor(CalculationFault fault, VariantIndex variant, int cell,
+                           std::string_view cellText, const NumberFormat& format) {
+  const FaultMessage message = FaultMessageFor(fault, variant);
+  FaultReport report{message.text, message.hint, {}};
+  const Quantity quantity = CellQuantity(cell);
+  const std::string_view letter = TextsOf(quantity).letter;
+  const GivenReading reading = ReadGiven(cellText, quantity, format);
+  const bool noNumber =
+      reading.value && reading.value.value() == 0.0 && ReadNumberEnd(cellText) == 0;
+  if (cellText.empty() || noNumber) {
+    // "При изчислението …" goes on as "… затова при изчислението …".
+    std::string rest = message.text;
+    if (rest.size() >= 2 && static_cast<unsigned char>(rest[0]) == 0xD0) {
+      const auto second = static_cast<unsigned char>(rest[1]);
+      // А to П are lowered within the lead byte 0xD0, Р to Я into 0xD1.
+      if (second >= 0x90 && second <= 0x9F) rest[1] = static_cast<char>(second + 0x20);
+      if (second >= 0xA0 && second <= 0xAF) {
+        rest[0] = static_cast<char>(0xD1);
+        rest[1] = static_cast<char>(second - 0x20);
       }
     }
-    if (!found) {
-      said += text[i++];
-      continue;
-    }
-    if (!said.empty() && said.back() != ' ' && said.back() != '(') said += ' ';
-    said += found->spoken;
-    i += found->symbol.size();
-    if (i < text.size() && text[i] != ' ' && text[i] != ')') said += ' ';
+    report.text = cellText.empty() ? FillIn(kFaultFromEmpty, {letter, rest})
+                                   : FillIn(kFaultFromNoNumber, {letter, cellText, rest});
   }
-  return said;
+  report.spoken = SpokenForm(report.text, format);
+  return report;
 }
 
 std::string CellName(int cell) {

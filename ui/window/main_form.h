@@ -110,6 +110,8 @@ class MainForm : public QWidget, public FormView {
   NoticeBalloon* m_notice = nullptr;
   Announcer* m_announcer = nullptr;
   std::array<QString, kCellCount> m_notes;  // empty for a cell without a note
+  bool m_holdNotes = false;                 // during a command
+  bool m_notesHeld = false;                 // a change to show after it
   // Made when first shown.
   SolutionWindow* m_solution = nullptr;
   // The solution's unit, kept while the program runs.

@@ -20,7 +20,6 @@
 #include <utility>
 
 #include "ui/form/solution/solution_texts.h"
-#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/behind_modal.h"
@@ -59,9 +58,7 @@ void AddLine(QListWidget* list, const SolutionLine& line) {
   // SolutionLines' delegate sets it at the list's width.
   auto* item = new QListWidgetItem(indent + written, list);
   item->setData(SolutionLines::kWrittenRole, written);
-  // The program's steps come without words; they are said as the rest.
-  item->setData(Qt::AccessibleTextRole,
-                Utf8(line.spoken.empty() ? SpokenForm(plain) : line.spoken));
+  item->setData(Qt::AccessibleTextRole, line.spoken.empty() ? written : Utf8(line.spoken));
   if (line.role == LineRole::Heading) {
     QFont bold = list->font();
     bold.setBold(true);
