@@ -602,13 +602,13 @@ def scenario_regional_reading(s, form):
     form.type_into(1, "абв")
     form.press(CALCULATE)
     s.wait_until("a note that names what was not read",
-                 lambda: "„абв“" in form.description(1), 10)
+                 lambda: "абв" in form.description(1), 10)
     form.type_into(1, "2,5 см")
     form.press(CALCULATE)
     form.wait_texts("cells after typing H with a unit",
                     form.row(0, ["2,750", "2,500", "43,197", "59,396"]))
     s.wait_until("a note that says the row's unit",
-                 lambda: "мерната единица на реда е см" in form.description(1), 10)
+                 lambda: "мерната единица на реда е сантиметър" in form.description(1), 10)
 
 
 PI = 3.14159265358979  # the program's literals for π and 2π
@@ -922,9 +922,9 @@ def scenario_solution(s, form):
 
     form.calculate(*CALCULATIONS[1])
     lines = solution_lines(s, open_solution(s))
-    for line in ("Дадено: радиус равно на 1, обем равно на 10",
-                 "височина равно на 10 делено на пи приблизително равно на 3.183",
-                 "околна повърхнина равно на 20", "Как смята програмата"):
+    for line in ("Дадено, радиусът R е 1, обемът V е 10",
+                 "височината H е равна на 10 делено на пи, приблизително равно на 3,183",
+                 "околната повърхнина S е 20", "Как смята програмата"):
         if line not in lines:
             raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
     close_by_escape(s, SOLUTION_TITLE)
@@ -939,10 +939,10 @@ def scenario_solution_exact(s, form):
     s.wait_until("the focus on the solution's first line",
                  lambda: (s.focused() is not None and s.focused().get_name() == "Вариант 2"), 10)
     lines = solution_lines(s, window)
-    answer = lines.index("Отговор:") if "Отговор:" in lines else -1
+    answer = lines.index("Отговор.") if "Отговор." in lines else -1
     expect("the answer in words", lines[answer + 1:answer + 3],
-           ["височина равно на 10 делено на пи приблизително равно на 3.183",
-            "околна повърхнина равно на 20"])
+           ["височината H е равна на 10 делено на пи, приблизително равно на 3,183",
+            "околната повърхнина S е 20"])
     # Each line is text too, as written, in Bulgarian.
     box = s.find(("list",), SOLUTION_TEXT, root=window)
     line = box.get_child_at_index(answer + 1)

@@ -243,7 +243,9 @@ TEST_P(MainFormFault, FaultIsShownInAMessageBoxAndChangesNoCell) {
   EXPECT_EQ(closer.seen.title, QStringLiteral("Грешка при изчислението"));
   EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
   EXPECT_TRUE(closer.seen.text.contains(c.mustSay)) << closer.seen.text.toStdString();
-  EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("Добре")});
+  // The explanation behind Qt's own button, untranslated here.
+  EXPECT_EQ(closer.seen.buttons,
+            (QStringList{QStringLiteral("Добре"), QStringLiteral("Show Details...")}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(form.option1(c.variant)->isChecked(), true);

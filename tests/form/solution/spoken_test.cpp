@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"units of nothing", &kBulgarian, "S = 5 кв. ед.",
                    "околната повърхнина S е 5 квадратни единици"},
         SpokenCase{"one cubic unit", &kBulgarian, "V = 1 куб. ед.", "обемът V е 1 кубична единица"},
+        SpokenCase{"a unit named, with no number", &kBulgarian,
+                   "H: 20 см = 2 дм; мерната единица на реда е дм.",
+                   "височината H, 20 сантиметра равно на 2 дециметра, мерната единица на реда е "
+                   "дециметър."},
         SpokenCase{"sought", &kBulgarian, "Търси се: H, S",
                    "Търси се, височината H, околната повърхнина S"},
         // Headings said once, pauses in place of signs.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/readable_number.h"
@@ -311,6 +312,7 @@ class Speaker {
     if (w.pauseBefore) Pause(m_out, ',');
     const bool clauseStart = m_clauseStart;
     m_clauseStart = false;
+    const bool afterProse = std::exchange(m_afterProse, false);
     std::optional<std::string> number;
     const SpokenUnit* power = nullptr;
     const QuantityTexts* letter = Letter(w.core);
@@ -324,7 +326,8 @@ class Speaker {
     } else if (w.core == "=" || w.core == "≈") {
       SayRelation(w.core == "≈");
     } else if (const SpokenUnit* unit = UnitWords(w.core, power)) {
-      SayUnit(power, *unit);
+      // A unit that names itself, "… на реда е см", is said as one.
+      SayUnit(power, *unit, afterProse);
     } else if (IsUnitsAbbreviation(w, next)) {
       SayUnit(nullptr, w.core == "кв" ? kSpokenSquareUnits : kSpokenCubicUnits);
       ++m_at;
@@ -336,6 +339,7 @@ class Speaker {
       Append(m_out, w.core);
       // "От V = πR²H следва H = …": a word starts another relation.
       m_relations = 0;
+      m_afterProse = true;
     } else if (letter && clauseStart && (IsRelation(next) || w.pauseAfter != 0 || !next)) {
       // "R = 1 см", "Търси се: H, S": the quantity by its name too.
       Append(m_out, letter->articled);
@@ -387,8 +391,8 @@ class Speaker {
     ++m_relations;
   }
 
-  void SayUnit(const SpokenUnit* power, const SpokenUnit& unit) {
-    const bool one = m_lastNumber == "1";
+  void SayUnit(const SpokenUnit* power, const SpokenUnit& unit, bool named = false) {
+    const bool one = named || m_lastNumber == "1";
     std::string said = power ? (one ? power->one : power->many) : "";
     said += one ? unit.one : unit.many;
     Append(m_out, said);
@@ -397,6 +401,7 @@ class Speaker {
   const NumberFormat& m_format;
   std::vector<Word> m_words;
   int m_proseBrackets = 0;
+  bool m_afterProse = false;  // the word before was one of prose
   std::size_t m_at = 0;
   std::string m_out;
   bool m_clauseStart = true;
