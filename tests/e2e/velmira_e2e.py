@@ -900,7 +900,7 @@ def open_print_dialog(s, form, calculate=True):
     "Печат…" pressed: the print dialog."""
     if calculate:
         form.calculate(*CALCULATIONS[1])
-    s.press(s.find(BUTTON_ROLES, "Печат…", root=open_solution(s)))
+    s.press(s.find(BUTTON_ROLES, "Печат", root=open_solution(s)))
     return s.wait_until(f"a window titled {PRINT_TITLE!r}", lambda: s.top_level(PRINT_TITLE), 20)
 
 
@@ -1097,7 +1097,7 @@ def scenario_behind_print_dialog(s, form):
     before = {"cells": grid, "options": [1], "fault box": False, "print dialogs": 1,
               "Решение": 1, "lines": lines}
     for name, control in ((CALCULATE, form.button(CALCULATE)), ("Вариант 3", form.option(2)),
-                          ("Печат…", s.find(BUTTON_ROLES, "Печат…", root=window)),
+                          ("Печат…", s.find(BUTTON_ROLES, "Печат", root=window)),
                           ("Затвори", s.find(BUTTON_ROLES, "Затвори", root=window))):
         s.bus_press(control)
         stays(s, f"the window after pressing {name!r} over the bus behind the print dialog",

@@ -39,7 +39,13 @@ RUNS = {
     "en_US": {"LANG": "en_US.UTF-8", "R": "1", "V": "10",
               "shown": ["1.000", "3.183", "20.000", "10.000"]},
 }
-ANNOUNCEMENT = "Радиус {}; височина {}; околна повърхнина {}; обем {}"
+# Said with the Bulgarian decimal comma whatever the regional format: a
+# Bulgarian voice reads "3.183" as three thousand one hundred eighty-three.
+SPOKEN = ["1,000", "3,183", "20,000", "10,000"]
+ANNOUNCEMENT = "Радиус {}, височина {}, околна повърхнина {}, обем {}."
+# Signs that a voice reads aloud under Debian's own speech settings; none is in
+# what the program says.
+SPOKEN_SIGNS = (";", "„", "“", "–", "…")
 # Symbols a formula must not be read out with; their words are said instead.
 SYMBOLS = ("π", "²", "√", "÷", "·")
 
@@ -223,9 +229,9 @@ def scenario(s, run):
         heard = s.press_and_hear("Tab")
     expect_heard("Tab to the calculate button", heard, "Изчисли")
     heard = s.press_and_hear("space")
-    announcement = ANNOUNCEMENT.format(*shown)
+    announcement = ANNOUNCEMENT.format(*SPOKEN)
     expect_heard("the results after \"Изчисли\"", heard, announcement)
-    for value in shown[1:3]:
+    for value in SPOKEN[1:3]:
         expect(f"times {value!r} is heard after \"Изчисли\"", said(heard).count(value), 1)
     for i, value in enumerate(shown):
         check_cell_text(s, ["Вариант 2, радиус R", "Вариант 2, височина H",
@@ -273,14 +279,19 @@ def scenario(s, run):
     r = s.find(CELL_ROLES, "Вариант 2, радиус R")
     s.wait_equal("R as typed", lambda: s.text_of(r), "abc")
     heard = s.press_and_hear("Return", timeout=15)
-    expect_heard("the note on R and the fault with its cell", heard, "„abc“ не е число",
-                 "Вариант 2, радиус R: При изчислението се получава деление на нула")
+    # The cause first, once, in one sentence; the note waits for the box.
+    expect_heard("the fault, its cause first", heard,
+                 "R съдържа abc, което не е число, затова при изчислението се получава "
+                 "деление на нула")
+    expect("times the cause is heard with the fault", said(heard).count("abc"), 1)
     expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
-    s.press_and_hear("Return")  # closes the fault's box
+    heard = s.press_and_hear("Return")  # closes the fault's box
+    expect_heard("the note on R once the box is closed", heard, "abc не е число")
 
     everything = said(s.heard.since(0))
     found = [w for w in ("http", "www.", "example.") if w in everything.lower()]
     expect("address words heard", found, [])
+    expect("signs a voice reads aloud, heard", [c for c in SPOKEN_SIGNS if c in everything], [])
 
 
 def solution_first_line(s):
