@@ -597,6 +597,19 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   for (QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
   EXPECT_TRUE(labels.contains(QStringLiteral("S = 2πRH")));
   EXPECT_TRUE(labels.contains(QStringLiteral("V = πR²H")));
+  // A screen reader reads a dialog's labels that label nothing on opening,
+  // before its first line: those beside the drawing label it, and say no sign.
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->accessibleName().split(u' ', Qt::SkipEmptyParts).size() < 3) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->relations(QAccessible::Labelled).isEmpty())
+        << label->accessibleName().toStdString();
+    EXPECT_FALSE(label->accessibleName().contains(u'–')) << label->accessibleName().toStdString();
+  }
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->accessibleName().contains(u'…')) << button->text().toStdString();
+  }
 }
 
 // The narrow widths the window opens with: beside a centred main window on
