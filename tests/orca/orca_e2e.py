@@ -256,7 +256,12 @@ def scenario(s, run):
     expect_heard("\"Решение\" from its first line", heard, first_line)
     spoken = said(heard)
     expect("symbols read out in \"Решение\"", [c for c in SYMBOLS if c in spoken], [])
-    expect_heard("\"Решение\"'s formulas in words", heard, " пи ")
+    # The formulas beside the drawing label it: not read before the first line.
+    expect("the drawing's formulas heard on opening \"Решение\"", "пи по R" in spoken, False)
+    window = s.top_level(SOLUTION_TITLE)
+    lines = " ".join(solution_lines(s, window))
+    expect("\"Решение\"'s formulas in words", " пи " in lines, True)
+    expect("symbols in \"Решение\"'s spoken lines", [c for c in SYMBOLS if c in lines], [])
     s.press_and_hear("Escape")
     # Without a window manager nobody gives the focus back to the main window.
     s.focus_window(s.window_id)
@@ -280,13 +285,13 @@ def scenario(s, run):
     s.wait_equal("R as typed", lambda: s.text_of(r), "abc")
     heard = s.press_and_hear("Return", timeout=15)
     # The cause first, once, in one sentence; the note waits for the box.
-    expect_heard("the fault, its cause first", heard,
-                 "R съдържа abc, което не е число, затова при изчислението се получава "
-                 "деление на нула")
-    expect("times the cause is heard with the fault", said(heard).count("abc"), 1)
+    # The voice may spell "abc" out.
+    expect_heard("the fault, its cause first", heard, "R съдържа ",
+                 ", което не е число, затова при изчислението се получава деление на нула")
+    expect("times the cause is heard with the fault", said(heard).count("не е число"), 1)
     expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
     heard = s.press_and_hear("Return")  # closes the fault's box
-    expect_heard("the note on R once the box is closed", heard, "abc не е число")
+    expect_heard("the note on R once the box is closed", heard, "не е число и се чете като 0")
 
     everything = said(s.heard.since(0))
     found = [w for w in ("http", "www.", "example.") if w in everything.lower()]
