@@ -7,6 +7,7 @@
 #include "calc/readable_number.h"
 #include "ui/form/given_reading.h"
 #include "ui/form/solution/school_solution.h"
+#include "ui/form/solution/solution_text.h"
 #include "ui/form/solution/solution_texts.h"
 #include "ui/form/solution/spoken_form.h"
 #include "ui/form/task/task_form_texts.h"
@@ -54,9 +55,16 @@ void AddNote(std::string& notes, const std::string& note) {
 SolutionLine TextLine(LineRole role, std::string text) {
   SolutionLine line;
   line.role = role;
-  line.spoken = SpokenForm(text);
   line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
   return line;
+}
+
+// The report with what a screen reader says of it: its numbers written in
+// `format`, said with a decimal comma, and no sign a voice reads aloud.
+TaskReport Spoken(TaskReport report, const NumberFormat& format) {
+  SetSpokenForms(report.lines, format);
+  if (!report.announcement.empty()) report.announcement = SpokenForm(report.announcement, format);
+  return report;
 }
 
 // "S₁ ≈ 942,478", or "R = 5" where three decimals hold the whole value.
@@ -98,7 +106,7 @@ void TaskForm::Calculate() {
                             : kGivenTooLarge;
       const std::string said = Fill(why, {texts.letter});
       if (!reading.note.empty()) m_view.NoteField(q, reading.note);
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     isGiven[i] = true;
@@ -130,7 +138,7 @@ void TaskForm::Calculate() {
     const Outcome<double> value = ValueOf(g.exact.exact);
     if (!value) {
       const std::string said = Fill(kGivenTooLarge, {texts.letter});
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     facts.Given(g.quantity, value.value());
@@ -149,7 +157,7 @@ void TaskForm::Calculate() {
       noteGivens();
       m_view.NoteRelation(TextOf(relation.fault));
       const std::string said = Fill(kRelationUnread, {TextOf(relation.fault)});
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     facts.Related(*relation.relation);
@@ -211,7 +219,7 @@ void TaskForm::Calculate() {
     report.announcement = report.outcome;
     report.lines.push_back(TextLine(LineRole::Note, report.outcome));
     noteGivens();
-    m_view.ShowReport(report);
+    m_view.ShowReport(Spoken(report, m_format));
     return;
   }
 
@@ -271,7 +279,7 @@ void TaskForm::Calculate() {
   }
   // After the fields are written, so that the notes stay with their text.
   noteGivens();
-  m_view.ShowReport(report);
+  m_view.ShowReport(Spoken(report, m_format));
 }
 
 void TaskForm::Clear() {
@@ -284,7 +292,7 @@ void TaskForm::Clear() {
   }
   m_view.SetRelationText({});
   for (int c = 0; c < kTaskCheckCount; ++c) m_view.SetChecked(static_cast<TaskCheck>(c), false);
-  m_view.ShowReport({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}});
+  m_view.ShowReport(Spoken({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}}, m_format));
 }
 
 void TaskForm::WriteResult(TaskQuantity q, double value) {
