@@ -64,7 +64,9 @@ KNOWN_GAPS = {
 # What each locale shows in the cells: CALCULATIONS writes a decimal point.
 LOCALES = {"bg_BG": {"LANG": "bg_BG.UTF-8", "point": ","},
            "en_US": {"LANG": "en_US.UTF-8", "point": "."}}
-ORCA_KEY_ECHO = {"return", "enter"}  # Orca's own word for the Enter key
+# Orca's own words: the Enter key's echo, and the role that newer Orca says
+# before an announcement.
+ORCA_OWN_WORDS = {"return", "enter", "notification", "известяване"}
 # Symbols a formula must not be read out with; their words are said instead.
 SYMBOLS = ("π", "²", "√", "÷", "·")
 # Texts whose wording is fixed by design, signs and all; what a voice makes
@@ -437,8 +439,8 @@ def expect_heard(what, heard, *parts, raw=False):
         raise Failure(f"{what}: expected to hear {missing!r}\n  heard {heard!r}")
 
 
-def is_key_echo(text):
-    return text.strip().lower() in ORCA_KEY_ECHO
+def is_orca_word(text):
+    return text.strip().lower() in ORCA_OWN_WORDS
 
 
 def comma(value):
@@ -513,7 +515,7 @@ def check_announcement(s, checks, locale, heard, row):
     checks.gap("announcement numbers with a decimal comma", with_comma)
 
     def first():
-        program = [u for u in heard if not is_key_echo(u)]
+        program = [u for u in heard if not is_orca_word(u)]
         if not program or "Радиус" not in program[0]:
             raise Failure(f"after Enter the result should come first; heard {heard!r}")
     checks.gap("the result first after Enter", first)
@@ -602,7 +604,7 @@ def solution(s, checks):
         # The window's title may come first; then the first line.
         rest = spoken.replace(SOLUTION_TITLE, "", 1).strip(" .")
         program = rest.split(lines[0])[0].strip(" .,")
-        if program and not all(is_key_echo(w) for w in program.split()):
+        if program and not all(is_orca_word(w) for w in program.split()):
             raise Failure(f"before the first line {lines[0]!r} came {program!r}")
     checks.gap("\"Решение\" opens on its first line", first_line_first)
 
@@ -699,7 +701,7 @@ def fault(s, checks):
     expect("symbols read out with the fault", [c for c in SYMBOLS if c in said(heard)], [])
 
     def once():
-        program = [u for u in heard if not is_key_echo(u)]
+        program = [u for u in heard if not is_orca_word(u)]
         repeated = sorted({u for u in program if len(u) > 12 and program.count(u) > 1})
         length = len(said(program))
         if repeated or length > 250:

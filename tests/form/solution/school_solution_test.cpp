@@ -288,6 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   45,
                   {"R = 3√(5/π) cm ≈ 3,785 cm", "S = 6√(5π) cm² ≈ 23,780 cm²"}},
+        // √π as √40 is written: nothing to bracket.
+        ExactCase{"root of pi alone bare",
+                  2,
+                  2,
+                  0.5,
+                  {"R = 0,5√(1/π) cm ≈ 0,282 cm", "S = 2√π cm² ≈ 3,545 cm²"}},
         ExactCase{"fraction of six digits written",
                   3,
                   3,
@@ -374,7 +380,7 @@ TEST_P(NoCylinderTable, SaysWhyInsteadOfASolution) {
   const auto plain = Plain(solution.lines);
   std::vector<std::string> why(plain.begin() + 3, plain.end());
   auto expected = c.why;
-  expected.push_back("С тези дадени няма цилиндър.");
+  expected.push_back("С тези данни няма цилиндър.");
   EXPECT_EQ(why, expected);
 }
 

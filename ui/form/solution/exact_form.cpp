@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -178,6 +179,14 @@ std::optional<Fraction> FractionOf(const mpq_class& q, const NumberFormat& forma
 
 std::string PiPower(int power) { return power == 1 ? kPiSymbol : kPiSymbol + Superscript(power); }
 
+// "√40", "√π", "√(3,18)", "√(10π)": a pupil brackets what is under the root
+// unless it is one whole number or π alone.
+std::string RootText(const std::string& inner) {
+  const bool bare =
+      inner == kPiSymbol || inner.find_first_not_of("0123456789") == std::string::npos;
+  return kRoot + (bare ? inner : "(" + inner + ")");
+}
+
 // c · π^k · √(r · π^j), j the sign of an odd power of π: 30π, 0,75/π,
 // 0,4√(785/π), 3√(314π), 3√5, 1/(3π).
 std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format) {
@@ -191,8 +200,7 @@ std::optional<std::string> ExactText(const Exact& x, const NumberFormat& format)
     std::string inner = x.r == 1 ? "" : *radicand;
     if (j > 0) inner += kPiSymbol;
     if (j < 0) inner = (inner.empty() ? "1" : inner) + kFractionBar + kPiSymbol;
-    const bool bare = inner.find_first_not_of("0123456789") == std::string::npos;
-    root = kRoot + (bare ? inner : "(" + inner + ")");
+    root = RootText(inner);
   }
   const auto coefficient = FractionOf(x.c, format);
   if (!coefficient) return std::nullopt;
@@ -241,8 +249,7 @@ std::optional<std::string> RootStep(const Exact& radicand, const NumberFormat& f
   if (radicand.r != 1) return std::nullopt;
   const auto inner = ExactText(radicand, format);
   if (!inner) return std::nullopt;
-  const bool bare = inner->find_first_not_of("0123456789") == std::string::npos;
-  return kRoot + (bare ? *inner : "(" + *inner + ")");
+  return RootText(*inner);
 }
 
 std::array<RationalResult, 2> WorkWithPi(VariantIndex variant,
@@ -383,8 +390,7 @@ std::array<RationalResult, 2> WorkWith314(VariantIndex variant,
       const Shown under = ShownNumber(radicand->c, data);
       const auto underText = ShownText(under, format);
       if (!underText) break;
-      const bool bare = underText->find_first_not_of("0123456789") == std::string::npos;
-      out[i].rootStep = kRoot + (bare ? *underText : "(" + *underText + ")");
+      out[i].rootStep = RootText(*underText);
       out[i].underRootRounded = under.rounded;
       shown = ShownRoot(under.value, data);
     } else if (found && found->r == 1 && found->halfPi == 0 && found->c > 0) {
@@ -412,6 +418,146 @@ bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const Exact
   out.withPi = WorkWithPi(variant, given, format);
   out.withPi314 = WorkWith314(variant, given, format);
   return true;
+}
+
+}  // namespace velmira
+
+namespace velmira {
+namespace {
+
+// The cube root of a positive rational where it is one.
+std::optional<mpq_class> ExactCubeRoot(const mpq_class& q) {
+  mpz_class num, den;
+  if (mpz_root(num.get_mpz_t(), q.get_num_mpz_t(), 3) == 0) return std::nullopt;
+  if (mpz_root(den.get_mpz_t(), q.get_den_mpz_t(), 3) == 0) return std::nullopt;
+  return mpq_class(num, den);
+}
+
+// The cube root of a shown number, as ShownRoot takes the square root:
+// m = ⌊∛⌊t⌋⌋ for t = q · 10^(3·decimals), and m + 1 where t ≥ (m + ½)³.
+Shown ShownCubeRoot(const mpq_class& q, int dataDecimals) {
+  const int lead = LeadingExponent(q);
+  const int rootLead = lead >= 0 ? lead / 3 : -((-lead + 2) / 3);
+  const int decimals = RoundingDecimals(rootLead, dataDecimals);
+  const mpq_class t = q * PowerOfTen(3 * decimals);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), t.get_num_mpz_t(), t.get_den_mpz_t());
+  mpz_class m;
+  mpz_root(m.get_mpz_t(), whole.get_mpz_t(), 3);
+  const mpq_class half(2 * m + 1, 2);
+  if (t >= half * half * half) m += 1;
+  const mpq_class rounded = mpq_class(m) / PowerOfTen(decimals);
+  return {rounded, rounded * rounded * rounded != q, decimals};
+}
+
+// A decimal as the double nearest to it, so that the shortest digits of that
+// double are its digits again (mpq's get_d truncates).
+double NearestDouble(const mpq_class& decimal) {
+  const int places = DecimalsOf(decimal).value_or(0);
+  const mpq_class scaled = decimal * PowerOfTen(places);
+  const std::string text = scaled.get_num().get_str() + "e-" + std::to_string(places);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// With π = 3,14 every value is c·√r with rational c and r, or the cube root
+// of a rational at the end of the program: rounded as the variants' working
+// rounds, where it does not end.
+bool Shown314(const Shown& shown, const NumberFormat& format, ExactValue& out) {
+  const std::optional<std::string> text = ShownText(shown, format);
+  if (!text || shown.value <= 0) return false;
+  out.text = *text;
+  out.rounded = shown.rounded;
+  out.decimal = !shown.rounded;
+  out.value = NearestDouble(shown.value);
+  return true;
+}
+
+}  // namespace
+
+bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
+                   const NumberFormat& format, ExactValue& out) {
+  out = {};
+  const Exact pi =
+      pi314 ? Exact{mpq_class(kPi314Numerator, kPi314Denominator), 1, 0} : Exact{1, 1, 2};
+  std::vector<Exact> stack;
+  // A cube root that does not end, kept as its radicand for the rounding.
+  std::optional<mpq_class> openCubeRoot;
+  for (const ExactOp& op : program) {
+    if (openCubeRoot) return false;  // only the last operation may leave one
+    using K = ExactOp::Kind;
+    if (op.kind == K::Number) {
+      if (!Positive(op.number) && op.number.numerator != 0) return false;
+      stack.push_back(op.number.numerator == 0 ? Exact{0, 1, 0} : FromGiven(op.number, pi));
+      continue;
+    }
+    if (op.kind == K::Pi) {
+      stack.push_back(pi);
+      continue;
+    }
+    if (stack.empty()) return false;
+    Exact x = stack.back();
+    stack.pop_back();
+    std::optional<Exact> result;
+    if (op.kind == K::Sqrt) {
+      if (x.c < 0) return false;
+      if (x.c == 0) {
+        result = Exact{0, 1, 0};
+      } else {
+        // Of a value without a root and with a whole power of π only.
+        if (x.r != 1 || x.halfPi % 2 != 0) return false;
+        result = Normalised({1, x.c, x.halfPi / 2});
+      }
+    } else if (op.kind == K::Cbrt) {
+      if (x.c <= 0 || x.r != 1 || x.halfPi % 6 != 0) return false;
+      if (const auto root = ExactCubeRoot(x.c)) {
+        result = Exact{*root, 1, x.halfPi / 3};
+      } else if (pi314) {
+        openCubeRoot = x.c;
+        stack.push_back(x);
+        continue;
+      }
+    } else {
+      if (stack.empty()) return false;
+      const Exact a = stack.back();
+      stack.pop_back();
+      const bool zeroA = a.c == 0;
+      const bool zeroB = x.c == 0;
+      switch (op.kind) {
+        case K::Add: result = zeroA ? x : zeroB ? a : ExactArithmetic::Add(a, x); break;
+        case K::Sub:
+          result = zeroB ? a : ExactArithmetic::Add(a, Exact{-x.c, x.r, x.halfPi});
+          if (zeroA) result = Exact{-x.c, x.r, x.halfPi};
+          break;
+        case K::Mul: result = zeroA || zeroB ? Exact{0, 1, 0} : *ExactArithmetic::Mul(a, x); break;
+        case K::Div:
+          if (zeroB) return false;
+          result = zeroA ? Exact{0, 1, 0} : *ExactArithmetic::Div(a, x);
+          break;
+        default: return false;
+      }
+    }
+    if (!result) return false;
+    if (result->c == 0) *result = Exact{0, 1, 0};
+    stack.push_back(*result);
+  }
+  if (stack.size() != 1) return false;
+  const Exact& x = stack.back();
+  if (x.c <= 0) return false;
+  if (pi314) {
+    if (openCubeRoot) return Shown314(ShownCubeRoot(*openCubeRoot, decimals), format, out);
+    if (x.halfPi != 0) return false;
+    return x.r == 1 ? Shown314(ShownNumber(x.c, decimals), format, out)
+                    : Shown314(ShownRoot(x.c * x.c * x.r, decimals), format, out);
+  }
+  out.value = ToDouble(x);
+  int places = 0;
+  const std::optional<std::string> plain =
+      x.r == 1 ? DecimalOf(x.c, format, &places) : std::nullopt;
+  out.text = ExactText(x, format).value_or("");
+  out.decimal = x.halfPi == 0 && plain && places <= 3;
+  return !out.text.empty();
 }
 
 }  // namespace velmira

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "calc/number_text.h"
 #include "calc/variants.h"
@@ -61,5 +62,37 @@ bool SolveInRationals(VariantIndex variant, const ExactGiven& first, const Exact
 // SolveInRationals, or the same from the module the program loads it from.
 using RationalSolver = bool (*)(VariantIndex, const ExactGiven&, const ExactGiven&,
                                 const NumberFormat&, RationalSolution&);
+
+}  // namespace velmira
+
+namespace velmira {
+
+// A task's quantity worked exactly, as a short program in postfix order: the
+// givens and the relations' numbers as typed, π, and the operations a
+// reduction to R and H uses. A task's solution builds it; the module with
+// GMP evaluates it.
+struct ExactOp {
+  enum class Kind : int { Number, Pi, Add, Sub, Mul, Div, Sqrt, Cbrt };
+  Kind kind = Kind::Number;
+  ExactGiven number;  // only for Number
+};
+using ExactProgram = std::vector<ExactOp>;
+
+struct ExactValue {
+  // With π: the exact value, as the variants' answers write it; empty where
+  // there is none short enough. With π = 3,14: the value as a pupil gets it,
+  // rounded where it does not end as the variants' working rounds (to the
+  // data's decimals, `decimals`, and two significant digits at least).
+  std::string text;
+  bool decimal = false;  // a plain decimal of at most three decimals
+  bool rounded = false;  // with π = 3,14: the text is rounded
+  double value = 0.0;
+};
+
+// False where the program has no exact value (a sum of unlike terms, a root
+// with no exact form) or in a build without GMP.
+bool EvaluateExact(const ExactProgram& program, bool pi314, int decimals,
+                   const NumberFormat& format, ExactValue& out);
+using ExactEvaluator = bool (*)(const ExactProgram&, bool, int, const NumberFormat&, ExactValue&);
 
 }  // namespace velmira

@@ -10,3 +10,11 @@ bool SolveInRationals(VariantIndex, const ExactGiven&, const ExactGiven&, const 
 }
 
 }  // namespace velmira
+
+namespace velmira {
+
+bool EvaluateExact(const ExactProgram&, bool, int, const NumberFormat&, ExactValue&) {
+  return false;
+}
+
+}  // namespace velmira

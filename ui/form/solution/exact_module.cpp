@@ -7,3 +7,9 @@ extern "C" __attribute__((visibility("default"))) bool velmira_solve_in_rational
     velmira::RationalSolution& out) {
   return velmira::SolveInRationals(variant, first, second, format, out);
 }
+
+extern "C" __attribute__((visibility("default"))) bool velmira_evaluate_exact(
+    const velmira::ExactProgram& program, bool pi314, int decimals,
+    const velmira::NumberFormat& format, velmira::ExactValue& out) {
+  return velmira::EvaluateExact(program, pi314, decimals, format, out);
+}

@@ -17,3 +17,9 @@ extern "C" bool velmira_solve_in_rationals(velmira::VariantIndex variant,
                                            velmira::RationalSolution& out);
 // What the program casts the loaded symbol to must be what the module defines.
 static_assert(std::is_same_v<decltype(&velmira_solve_in_rationals), velmira::RationalSolver>);
+
+inline constexpr char kExactTaskFunction[] = "velmira_evaluate_exact";
+extern "C" bool velmira_evaluate_exact(const velmira::ExactProgram& program, bool pi314,
+                                       int decimals, const velmira::NumberFormat& format,
+                                       velmira::ExactValue& out);
+static_assert(std::is_same_v<decltype(&velmira_evaluate_exact), velmira::ExactEvaluator>);

@@ -124,7 +124,7 @@ inline constexpr SpokenUnit kSpokenCubicUnits = {LengthUnit::None, "кубичн
 
 // Where the givens make no cylinder, instead of a solution (with
 // QuantityTexts::mustBePositive).
-inline constexpr char kNoCylinder[] = "С тези дадени няма цилиндър.";
+inline constexpr char kNoCylinder[] = "С тези данни няма цилиндър.";
 inline constexpr char kTooLarge[] =
     "Дадените са твърде големи: резултатът излиза извън числата, с които програмата смята.";
 inline constexpr char kTooSmall[] = "Дадените са твърде малки: междинен резултат става нула.";
