@@ -49,12 +49,8 @@ from velmira_e2e import (CALCULATIONS, CELL_ROLES, CLEAR, ERROR_TITLE,  # noqa: 
 STOCK = {"bg_BG-stock", "en_US-stock"}
 ALL_RUNS = {"bg_BG", "en_US"} | STOCK
 KNOWN_GAPS = {
-    "announcement numbers with a decimal comma":
-        ("1. numbers said in Bulgarian under every locale", {"en_US", "en_US-stock"}),
     "no punctuation word in the program's speech":
         ("2. nothing spoken that is punctuation", STOCK),
-    "a fault said once and briefly":
-        ("5. faults in one sentence, once", ALL_RUNS),
     "\"Решение\" opens on its first line":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
     "the unit box says its value and a change of it":
