@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Покажи подробностите</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Скрий подробностите</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

@@ -603,13 +603,13 @@ def scenario_regional_reading(s, form):
     form.type_into(1, "абв")
     form.press(CALCULATE)
     s.wait_until("a note that names what was not read",
-                 lambda: "„абв“" in form.description(1), 10)
+                 lambda: "абв" in form.description(1), 10)
     form.type_into(1, "2,5 см")
     form.press(CALCULATE)
     form.wait_texts("cells after typing H with a unit",
                     form.row(0, ["2,750", "2,500", "43,197", "59,396"]))
     s.wait_until("a note that says the row's unit",
-                 lambda: "мерната единица на реда е cm" in form.description(1), 10)
+                 lambda: "мерната единица на реда е сантиметър" in form.description(1), 10)
 
 
 PI = 3.14159265358979  # the program's literals for π and 2π
@@ -901,7 +901,7 @@ def open_print_dialog(s, form, calculate=True):
     "Печат…" pressed: the print dialog."""
     if calculate:
         form.calculate(*CALCULATIONS[1])
-    s.press(s.find(BUTTON_ROLES, "Печат…", root=open_solution(s)))
+    s.press(s.find(BUTTON_ROLES, "Печат", root=open_solution(s)))
     return s.wait_until(f"a window titled {PRINT_TITLE!r}", lambda: s.top_level(PRINT_TITLE), 20)
 
 
@@ -923,9 +923,9 @@ def scenario_solution(s, form):
 
     form.calculate(*CALCULATIONS[1])
     lines = solution_lines(s, open_solution(s))
-    for line in ("Дадено: радиус равно на 1, обем равно на 10 кубични единици",
-                 "височина равно на 10 делено на пи приблизително равно на 3.183",
-                 "околна повърхнина равно на 20 квадратни единици", "Как смята програмата"):
+    for line in ("Дадено, радиусът R е 1, обемът V е 10 кубични единици",
+                 "височината H е равна на 10 делено на пи, приблизително равно на 3,183",
+                 "околната повърхнина S е 20 квадратни единици", "Как смята програмата"):
         if line not in lines:
             raise Failure(f"the solution should have the line {line!r}; it reads {lines!r}")
     close_by_escape(s, SOLUTION_TITLE)
@@ -940,10 +940,10 @@ def scenario_solution_exact(s, form):
     s.wait_until("the focus on the solution's first line",
                  lambda: (s.focused() is not None and s.focused().get_name() == "Вариант 2"), 10)
     lines = solution_lines(s, window)
-    answer = lines.index("Отговор:") if "Отговор:" in lines else -1
+    answer = lines.index("Отговор.") if "Отговор." in lines else -1
     expect("the answer in words", lines[answer + 1:answer + 3],
-           ["височина равно на 10 делено на пи приблизително равно на 3.183",
-            "околна повърхнина равно на 20 квадратни единици"])
+           ["височината H е равна на 10 делено на пи, приблизително равно на 3,183",
+            "околната повърхнина S е 20 квадратни единици"])
     # Each line is text too, as written, in Bulgarian.
     box = s.find(("list",), SOLUTION_TEXT, root=window)
     line = box.get_child_at_index(answer + 1)
@@ -1068,7 +1068,7 @@ def scenario_task(s, form):
                ["радиус R", "обем V"], [("радиус R", "5,000"), ("обем V", "549,779")],
                by_enter=False)
     s.wait_until("the second answer said",
-                 lambda: "радиус R 5,000; обем V 549,779" in heard(), 10)
+                 lambda: "радиус R 5,000, обем V 549,779" in heard(), 10)
     expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
                        ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
     close_by_escape(s, TASK_TITLE)
@@ -1214,7 +1214,7 @@ def scenario_behind_print_dialog(s, form):
     before = {"cells": grid, "options": [1], "fault box": False, "print dialogs": 1,
               "Решение": 1, "lines": lines}
     for name, control in ((CALCULATE, form.button(CALCULATE)), ("Вариант 3", form.option(2)),
-                          ("Печат…", s.find(BUTTON_ROLES, "Печат…", root=window)),
+                          ("Печат…", s.find(BUTTON_ROLES, "Печат", root=window)),
                           ("Затвори", s.find(BUTTON_ROLES, "Затвори", root=window))):
         s.bus_press(control)
         stays(s, f"the window after pressing {name!r} over the bus behind the print dialog",

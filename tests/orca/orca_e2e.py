@@ -49,12 +49,8 @@ from velmira_e2e import (CALCULATIONS, CELL_ROLES, CLEAR, ERROR_TITLE,  # noqa: 
 STOCK = {"bg_BG-stock", "en_US-stock"}
 ALL_RUNS = {"bg_BG", "en_US"} | STOCK
 KNOWN_GAPS = {
-    "announcement numbers with a decimal comma":
-        ("1. numbers said in Bulgarian under every locale", {"en_US", "en_US-stock"}),
     "no punctuation word in the program's speech":
         ("2. nothing spoken that is punctuation", STOCK),
-    "a fault said once and briefly":
-        ("5. faults in one sentence, once", ALL_RUNS),
     "\"Решение\" opens on its first line":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
     "the unit box says its value and a change of it":
@@ -73,7 +69,8 @@ SYMBOLS = ("π", "²", "√", "÷", "·")
 # of their signs is not the program's to mend.
 FIXED_TEXTS = (TITLE,)
 FIXED_NAMES = ("Описание на задачата",)  # a control whose text is fixed
-SOLUTION_CONTROLS = ("Копирай решението", "Печат…", "Затвори")
+# "Печат…" is said without its dots.
+SOLUTION_CONTROLS = ("Копирай решението", "Печат", "Затвори")
 TRIES = 10
 SYMBOL_TABLES = "/usr/share/speech-dispatcher/locale"
 
@@ -595,7 +592,9 @@ def solution(s, checks):
     expect_heard("\"Решение\" as it opens", heard, SOLUTION_TITLE, lines[0])
     spoken = said(heard)
     expect("symbols read out in \"Решение\"", [c for c in SYMBOLS if c in spoken], [])
-    expect_heard("\"Решение\"'s formulas in words", heard, " пи ")
+    # The formulas beside the drawing label it: not read before the first line.
+    expect("the drawing's formulas heard on opening \"Решение\"", "пи по R" in spoken, False)
+    expect_heard("\"Решение\"'s formulas in words", [" ".join(lines)], " пи ")
 
     def first_line_first():
         # The window's title may come first; then the first line.
@@ -705,11 +704,19 @@ def fault(s, checks):
             raise Failure(f"the fault should be said once and briefly; repeated {repeated!r}, "
                           f"{length} characters in all: {program!r}")
     checks.gap("a fault said once and briefly", once)
+    # The cause first, in the fault's own sentence; the note waits for the box.
+    expect_heard("the fault, its cause first", heard, "R съдържа",
+                 "което не е число, затова при изчислението се получава деление на нула")
+    expect("the note on R heard before the fault's box is closed",
+           "се чете като 0" in said(heard), False)
+    mark = s.heard.mark()
     s.key("Return")  # closes the fault's box
     s.wait_until("the fault's box to close on Enter", lambda: s.top_level(ERROR_TITLE) is None,
                  10)
     s.focus_window(s.window_id)
-    s.settled(s.heard.mark(), timeout=3)
+    after = s.settled(mark, timeout=5, quiet=1.0)
+    log(f"after the fault's box: heard {after!r}")
+    expect_heard("the note on R once the box is closed", after, "не е число и се чете като 0")
 
 
 def clear(s, checks):

@@ -314,7 +314,7 @@ TEST_F(AccessibilityTest, TheDescriptionTakesNoWrites) {
 TEST_F(AccessibilityTest, ResultsAreAnnouncedAndKeptWithTheOption) {
   Calculate(1, "1", "10");
   const QString results =
-      QStringLiteral("Радиус 1,000; височина 3,183; околна повърхнина 20,000; обем 10,000");
+      QStringLiteral("Радиус 1,000, височина 3,183, околна повърхнина 20,000, обем 10,000.");
   QAccessibleInterface* notification = Of(announcer());
   EXPECT_EQ(notification->role(), QAccessible::Notification);
   // Then how to hear the solution.
@@ -408,17 +408,26 @@ INSTANTIATE_TEST_SUITE_P(Enter, ResultFirst,
                                            OrderCase{"a given with a note", "1 абв", "10", true}),
                          test::ByTag());
 
-TEST_F(AccessibilityTest, AFaultIsAnnouncedWithItsCell) {
-  test::Poller close([] {
+TEST_F(AccessibilityTest, AFaultIsSaidOnceByItsBoxCauseFirst) {
+  QString said;
+  QString details;
+  test::Poller close([&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return false;
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      said = Of(label)->text(QAccessible::Name);
+    }
+    details = box->detailedText();
     box->reject();
     return true;
   });
   close.Start();
   Calculate(1, "", "10");  // R reads as 0: V ÷ (π·R²) divides by zero
-  EXPECT_EQ(Of(announcer())->text(QAccessible::Name),
-            QStringLiteral("Вариант 2, радиус R: При изчислението се получава деление на нула."));
+  EXPECT_EQ(said,
+            QStringLiteral("R е празно, затова при изчислението се получава деление на нула."));
+  EXPECT_FALSE(details.isEmpty());
+  // No announcement before the box: it would say the same.
+  EXPECT_EQ(Of(announcer())->text(QAccessible::Name), QString());
   EXPECT_EQ(Of(form.option1(1))->text(QAccessible::Description),
             QStringLiteral("Вариант 2, дадени са радиусът R и обемът V"));
 }

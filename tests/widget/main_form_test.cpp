@@ -77,7 +77,7 @@ class MessageBoxCloser {
           seen.shown = true;
           seen.title = box->windowTitle();
           seen.message = box->text();
-          seen.hint = box->informativeText();
+          seen.hint = box->detailedText();
           seen.text = seen.message + QLatin1Char('\n') + seen.hint;
           seen.icon = box->icon();
           for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
@@ -244,7 +244,9 @@ TEST_P(MainFormFault, FaultIsShownInAMessageBoxAndChangesNoCell) {
   EXPECT_EQ(closer.seen.title, QStringLiteral("Грешка при изчислението"));
   EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
   EXPECT_TRUE(closer.seen.text.contains(c.mustSay)) << closer.seen.text.toStdString();
-  EXPECT_EQ(closer.seen.buttons, QStringList{QStringLiteral("Добре")});
+  // The explanation behind Qt's own button, untranslated here.
+  EXPECT_EQ(closer.seen.buttons,
+            (QStringList{QStringLiteral("Добре"), QStringLiteral("Show Details...")}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(form.option1(c.variant)->isChecked(), true);

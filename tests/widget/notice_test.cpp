@@ -23,6 +23,7 @@
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
 #include "tests/support/variant_table.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/window/main_form.h"
 
 namespace velmira {
@@ -97,7 +98,7 @@ class NoticeTest : public ::testing::Test {
       if (box == nullptr || !box->isVisible()) return false;
       seen.shown = true;
       seen.text = box->text();
-      seen.hint = box->informativeText();
+      seen.hint = box->detailedText();
       if (inside) inside();
       box->reject();
       return true;
@@ -201,10 +202,13 @@ TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) 
   EXPECT_EQ(Row(0), expected);
   EXPECT_EQ(form.notice()->isVisible(), !c.note.isEmpty());
   EXPECT_EQ(AccessibleText(form.text2(1), QAccessible::Description), QString());
-  EXPECT_EQ(AccessibleText(form.text2(0), QAccessible::Description), c.note);
+  // Shown as written, said in its spoken form.
+  const QString spoken =
+      QString::fromStdString(SpokenForm(c.note.toStdString(), form.Logic().Format()));
+  EXPECT_EQ(AccessibleText(form.text2(0), QAccessible::Description), spoken);
   if (c.note.isEmpty()) return;
   EXPECT_EQ(form.notice()->text(), c.note);
-  EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), c.note);
+  EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), spoken);
   EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
 }
 
@@ -293,8 +297,8 @@ TEST_F(NoticeTest, DigitsPastTheSeventeenthAreNotedOnTheResult) {
   EXPECT_EQ(form.notice()->text(), note);
   EXPECT_EQ(AccessibleText(form.text2(height), QAccessible::Description),
             QStringLiteral("височината H е равна на околната повърхнина S, делена на 2 по пи по "
-                           "радиуса R. ") +
-                note);
+                           "радиуса R. височината H, цифрите след седемнадесетата не са значещи, "
+                           "програмата пази до 17 значещи цифри от всяко число."));
   form.command1(1)->click();
   EXPECT_EQ(AccessibleText(form.text2(height), QAccessible::Description),
             QStringLiteral("височината H е равна на околната повърхнина S, делена на 2 по пи по "
@@ -437,7 +441,8 @@ const FaultCase kFaultCases[] = {
                     "S = 2π·R·H или V = π·R²·H. Това става, когато R или H е прекалено голямо, "
                     "например със степен като 1 · 10³⁰⁰.")},
     {"given beyond what can be read", 0, "1", "1e400", kOverflow, QString()},  // as above
-    {"empty radius", 1, "", "5", kDivision,
+    {"empty radius", 1, "", "5",
+     QStringLiteral("R е празно, затова при изчислението се получава деление на нула."),
      QStringLiteral("Делителят π·R² във формулата H = V : (π·R²) е нула: радиусът R е нула или "
                     "е толкова близо до нула (например 1 · 10⁻¹⁷⁰), че π·R² се смята за нула.") +
          kZeroReading},
@@ -472,7 +477,9 @@ const FaultCase kFaultCases[] = {
                     "R = S : (2π·H) или V = π·R²·H. Това става, когато H или S е прекалено "
                     "голямо или когато S е много голямо спрямо H, например при H много близо до "
                     "нула (като 1 · 10⁻¹⁶⁰).")},
-    {"zero radius", 4, "abc", "4", kDivision,
+    {"zero radius", 4, "abc", "4",
+     QStringLiteral("R съдържа „abc“, което не е число, затова при изчислението се получава "
+                    "деление на нула."),
      QStringLiteral("Делителят 2π·R във формулата H = S : (2π·R) е нула: радиусът R е нула или "
                     "е толкова близо до нула, че се смята за нула.") +
          kZeroReading},

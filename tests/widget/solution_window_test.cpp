@@ -310,8 +310,8 @@ TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
   Activate(window);
   ASSERT_EQ(QApplication::focusWidget(), window->lines());
   const QString lines = QStringLiteral("Решение стъпка по стъпка");
-  // A list box is named by its current choice.
-  const QStringList cycle = {lines, "без", "Копирай решението", "Печат…", "Затвори", lines};
+  // A list box is named by its current choice; "Печат…" without its dots.
+  const QStringList cycle = {lines, "без", "Копирай решението", "Печат", "Затвори", lines};
   for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     window->lines()->setFocus();
     QStringList seen;
@@ -618,12 +618,15 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   window->lines()->setCurrentRow(3);
   EXPECT_EQ(list->focusChild(), list->child(3));
   EXPECT_TRUE(list->child(3)->state().focused);
-  EXPECT_TRUE(
-      names.contains(QStringLiteral("околна повърхнина равно на 2 пи по радиус по височина")))
+  // Said as a pupil reads them aloud, the letters with them; a heading once.
+  EXPECT_TRUE(names.contains(QStringLiteral("околната повърхнина S е равна на 2 пи по R по H")))
       << names.join(u'\n').toStdString();
   EXPECT_TRUE(names.contains(QStringLiteral(
-      "От обем равно на пи по радиус на квадрат по височина следва височина равно на обем делено "
-      "на отваря скоба пи по радиус на квадрат затваря скоба.")));
+      "От V равно на пи по R на квадрат по H следва H равно на V делено на отваря скоба пи по R "
+      "на квадрат затваря скоба.")));
+  EXPECT_TRUE(
+      names.contains(QStringLiteral("Дадено, радиусът R е 3, обемът V е 37,699 кубични единици")))
+      << names.join(u'\n').toStdString();
   for (const QString& name : names) {
     EXPECT_FALSE(name.contains(u'π') || name.contains(u'²')) << name.toStdString();
   }
@@ -637,6 +640,19 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   for (QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
   EXPECT_TRUE(labels.contains(QStringLiteral("S = 2πRH")));
   EXPECT_TRUE(labels.contains(QStringLiteral("V = πR²H")));
+  // A screen reader reads a dialog's labels that label nothing on opening,
+  // before its first line: those beside the drawing label it, and say no sign.
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->accessibleName().split(u' ', Qt::SkipEmptyParts).size() < 3) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->relations(QAccessible::Labelled).isEmpty())
+        << label->accessibleName().toStdString();
+    EXPECT_FALSE(label->accessibleName().contains(u'–')) << label->accessibleName().toStdString();
+  }
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(button->accessibleName().contains(u'…')) << button->text().toStdString();
+  }
 }
 
 // The narrow widths the window opens with: beside a centred main window on

@@ -152,6 +152,7 @@ void FormLogic::Calculate() {
     WriteResult(cell, solved.value()[quantity], kept);
   }
   m_last = m_attempt;
+  m_last->results = solved.value();
   // After the row is written, so that the notes stay with the cells' new text.
   for (int i = 0; i < 2; ++i)
     AddNote(given[i].note, DigitsNote(m_view.GetCellText(cells[i]), CellQuantity(cells[i])));

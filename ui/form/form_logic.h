@@ -30,6 +30,8 @@ struct Calculation {
   LengthUnit unit = LengthUnit::None;
   // Each given exactly, in the row's unit, and as it was typed.
   std::array<SolutionGiven, 2> givens;
+  // The row's four values, as the cells show them rounded; only once solved.
+  CylinderValues results = {};
 };
 
 class FormLogic {

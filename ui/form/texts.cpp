@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string>
-#include <utility>
 
-#include "calc/readable_number.h"
+#include "ui/form/given_reading.h"
 #include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 
 namespace velmira {
 namespace {
@@ -17,28 +16,6 @@ const Formula* CellFormula(int cell) {
     if (computed.quantity == CellQuantity(cell)) return &computed.formula;
   }
   return nullptr;
-}
-
-// The exponent written in superscript digits at the start of a text, and
-// how many bytes it takes; none, 0 bytes.
-std::pair<int, std::size_t> SuperscriptNumber(std::string_view text) {
-  std::size_t at = 0;
-  const bool negative = text.starts_with(kSuperscriptMinus);
-  if (negative) at += std::string_view(kSuperscriptMinus).size();
-  int value = 0;
-  bool any = false;
-  for (bool more = true; more;) {
-    more = false;
-    for (std::size_t d = 0; d < std::size(kSuperscriptDigits); ++d) {
-      if (!text.substr(at).starts_with(kSuperscriptDigits[d])) continue;
-      value = value * 10 + static_cast<int>(d);
-      at += kSuperscriptDigits[d].size();
-      any = more = true;
-      break;
-    }
-  }
-  if (!any) return {0, 0};
-  return {negative ? -value : value, at};
 }
 
 }  // namespace
@@ -53,47 +30,41 @@ const char* ResultFormulaWords(int cell) {
   return formula ? TextsOf(*formula).words : nullptr;
 }
 
-std::string InWords(std::string_view text) {
-  // In prose the letters, brackets and "=" read well as they stand; only the
-  // symbols between them are said, in the words of the solution's lines.
-  static constexpr std::string_view kSaid[] = {"π", "²", "³", "·", "÷", "√"};
-  std::string said;
-  for (std::size_t i = 0; i < text.size();) {
-    // A division between two blanks, " : "; a colon after a word ends a phrase.
-    if (text.substr(i).starts_with(kDivisionSign)) {
-      said += " ";
-      said += kSpokenDivision;
-      said += " ";
-      i += std::string_view(kDivisionSign).size();
-      continue;
-    }
-    // A power of ten, 10⁻¹⁷⁰; a lone ² or ³ is a square or a cube below.
-    if (const auto [exponent, length] = SuperscriptNumber(text.substr(i));
-        length > 0 && !(exponent == 2 || exponent == 3)) {
-      said += " ";
-      said += exponent < 0 ? kSpokenNegativePower : kSpokenPower;
-      said += " " + std::to_string(exponent < 0 ? -exponent : exponent);
-      i += length;
-      continue;
-    }
-    const SpokenSymbol* found = nullptr;
-    for (const SpokenSymbol& symbol : kSpokenSymbols) {
-      if (std::find(std::begin(kSaid), std::end(kSaid), symbol.symbol) != std::end(kSaid) &&
-          text.substr(i).starts_with(symbol.symbol)) {
-        found = &symbol;
-        break;
+std::string ResultsAnnouncement(const CylinderValues& results) {
+  const NumberFormat spoken = SpokenNumberFormat();
+  std::array<std::string, kQuantityCount> said;
+  for (int q = 0; q < kQuantityCount; ++q) {
+    said[q] = SpokenForm(FormatResult(results[static_cast<Quantity>(q)], spoken), spoken);
+  }
+  return Fill(kResultsAnnouncement, {said[0], said[1], said[2], said[3]});
+}
+
+FaultReport FaultReportFor(CalculationFault fault, VariantIndex variant, int cell,
+                           std::string_view cellText, const NumberFormat& format) {
+  const FaultMessage message = FaultMessageFor(fault, variant);
+  FaultReport report{message.text, message.hint, {}};
+  const Quantity quantity = CellQuantity(cell);
+  const std::string_view letter = TextsOf(quantity).letter;
+  const GivenReading reading = ReadGiven(cellText, quantity, format);
+  const bool noNumber =
+      reading.value && reading.value.value() == 0.0 && ReadNumberEnd(cellText) == 0;
+  if (cellText.empty() || noNumber) {
+    // "При изчислението …" goes on as "… затова при изчислението …".
+    std::string rest = message.text;
+    if (rest.size() >= 2 && static_cast<unsigned char>(rest[0]) == 0xD0) {
+      const auto second = static_cast<unsigned char>(rest[1]);
+      // А to П are lowered within the lead byte 0xD0, Р to Я into 0xD1.
+      if (second >= 0x90 && second <= 0x9F) rest[1] = static_cast<char>(second + 0x20);
+      if (second >= 0xA0 && second <= 0xAF) {
+        rest[0] = static_cast<char>(0xD1);
+        rest[1] = static_cast<char>(second - 0x20);
       }
     }
-    if (!found) {
-      said += text[i++];
-      continue;
-    }
-    if (!said.empty() && said.back() != ' ' && said.back() != '(') said += ' ';
-    said += found->spoken;
-    i += found->symbol.size();
-    if (i < text.size() && text[i] != ' ' && text[i] != ')') said += ' ';
+    report.text = cellText.empty() ? Fill(kFaultFromEmpty, {letter, rest})
+                                   : Fill(kFaultFromNoNumber, {letter, cellText, rest});
   }
-  return said;
+  report.spoken = SpokenForm(report.text, format);
+  return report;
 }
 
 std::string QuantityName(Quantity q) {

@@ -11,6 +11,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/fault.h"
+#include "calc/number_text.h"
 #include "ui/form/controls.h"
 #include "ui/form/formula_texts.h"
 #include "ui/form/grid.h"
@@ -44,17 +45,16 @@ std::string OptionGivens(VariantIndex v);
 inline constexpr char kGivensThenResults[] = "%1. %2";
 
 // Said once after "Изчисли", and kept as the selected option's description:
-// the row's four values as the cells show them.
+// the row's four values as the cells show them, in the numbers of speech.
 inline constexpr char kResultsAnnouncement[] =
-    "Радиус %1; височина %2; околна повърхнина %3; обем %4";
+    "Радиус %1, височина %2, околна повърхнина %3, обем %4.";
+std::string ResultsAnnouncement(const CylinderValues& results);
 // Ends what is said after "Изчисли": where to hear how it was solved.
 inline constexpr char kSolutionHint[] = "Решението се отваря с F1.";
 // Said after "Изчисти".
 inline constexpr char kTableCleared[] = "Таблицата е изчистена";
 // Said when "Копирай решението" has put the solution on the clipboard.
 inline constexpr char kCopied[] = "Копирано";
-// Said when a calculation fails: %1 the cell the fault is about, %2 what failed.
-inline constexpr char kFaultAnnouncement[] = "%1: %2";
 
 inline constexpr char kDescriptionName[] = "Описание на задачата";
 // Each line ends in a line break in the box; the blanks at the ends of lines
@@ -75,10 +75,6 @@ inline constexpr const char* kDescriptionLines[] = {
     "радиус на основата, височина, повърхнина  и обем.",
 };
 
-// A text with the symbols of its formulas put in words, for a screen reader,
-// which would otherwise read them out one by one: "π·R²" as "пи по R на
-// квадрат".
-std::string InWords(std::string_view text);
 // What a result cell computes, for its tooltip; null for a given cell.
 const char* ResultFormula(int cell);
 // The same in words, for its accessible description; null for a given cell.
@@ -140,6 +136,23 @@ inline constexpr char kTypingOr[] = " или ";
 // The fault report's box; its texts are FaultMessageFor's.
 inline constexpr char kFaultTitle[] = "Грешка при изчислението";
 inline constexpr char kFaultButton[] = "Добре";
+// Where the given the fault is about was read as 0 for want of a number, it
+// is named first, in the same sentence: %1 its letter, %2 the fault's text
+// from its second letter on, after the first in small.
+inline constexpr char kFaultFromEmpty[] = "%1 е празно, затова %2";
+// %2 the text, %3 the fault's.
+inline constexpr char kFaultFromNoNumber[] = "%1 съдържа „%2“, което не е число, затова %3";
+
+// The fault report: one sentence, the cause first where it is a given; the
+// explanation only on request; what a screen reader says of the sentence.
+struct FaultReport {
+  std::string text;
+  std::string details;
+  std::string spoken;
+};
+// `cellText` is what the fault's cell holds, `format` the regional one.
+FaultReport FaultReportFor(CalculationFault fault, VariantIndex variant, int cell,
+                           std::string_view cellText, const NumberFormat& format);
 
 // The right-click menu of the value cells; the edit actions of given cells
 // come from Qt's own texts, translated in app/translations/qt_bg.ts.

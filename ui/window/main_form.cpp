@@ -31,6 +31,7 @@
 #include "ui/form/solution/exact_module.h"
 #include "ui/form/solution/school_solution.h"
 #include "ui/form/solution/solution_text.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
@@ -310,9 +311,11 @@ void MainForm::SelectOption(int option) {
 }
 
 void MainForm::ReportFault(CalculationFault fault) {
-  // The notes were written before the fault, and are read before it.
-  Release();
-  const FaultMessage message = FaultMessageFor(fault, m_logic.CurrentVariant());
+  // The box says the fault first, once: the notes and the focused cell's new
+  // text wait until it is closed, and the command ends (Release).
+  const int cell = m_logic.FaultCell();
+  const FaultReport report =
+      FaultReportFor(fault, m_logic.CurrentVariant(), cell, GetCellText(cell), m_logic.Format());
   if (!m_faultBox) {
     m_faultBox =
         new QMessageBox(QMessageBox::Warning, Utf8(kFaultTitle), QString(), QMessageBox::Ok, this);
@@ -321,16 +324,14 @@ void MainForm::ReportFault(CalculationFault fault) {
     ok->setAccessibleName(Utf8(kFaultButton));
     m_faultBox->setEscapeButton(ok);
   }
-  m_faultBox->setText(Utf8(message.text));
-  m_faultBox->setInformativeText(Utf8(message.hint));
-  // A screen reader reads the box's labels by their names: the hint's
-  // formulas in words.
-  if (auto* hint = m_faultBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
-    hint->setAccessibleName(QString::fromStdString(InWords(message.hint)));
+  m_faultBox->setText(QString::fromStdString(report.text));
+  // Behind its button: a screen reader reads a box's labels in full on opening.
+  m_faultBox->setDetailedText(QString::fromStdString(report.details));
+  // The box says the fault itself, once: no announcement before it. A screen
+  // reader reads its label by its name.
+  if (auto* label = m_faultBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    label->setAccessibleName(QString::fromStdString(report.spoken));
   }
-  m_announcer->Announce(
-      Utf8(kFaultAnnouncement)
-          .arg(Text2.at(m_logic.FaultCell())->accessibleName(), Utf8(message.text)));
   m_faultBox->exec();
 }
 
@@ -344,7 +345,8 @@ void MainForm::NoteGiven(int cell, std::string_view note) {
 void MainForm::DescribeCell(int cell) {
   // A screen reader finds the note with the cell, after the balloon is gone;
   // a result cell's formula stays before it.
-  QString description = m_notes.at(cell);
+  QString description =
+      QString::fromStdString(SpokenForm(m_notes.at(cell).toStdString(), m_logic.Format()));
   if (const char* words = ResultFormulaWords(cell)) {
     description =
         description.isEmpty() ? Utf8(words) : Utf8(words) + QStringLiteral(". ") + description;
@@ -366,6 +368,8 @@ void MainForm::ForgetNotes() {
 }
 
 void MainForm::ShowNotes() {
+  // A calculation notes both givens, then the fault or the results: the
+  // balloon is shown once, when it is done, and so spoken once.
   if (m_holding) {
     m_notesHeld = true;
     return;
@@ -386,7 +390,10 @@ void MainForm::ShowNotes() {
                         .united(Text2[CellIndex(variant, Quantity::V)]->geometry())
                         .adjusted(1, 0, 0, 0);
   const QRect grid = Text2.front()->geometry().united(Text2.back()->geometry());
-  m_notice->ShowBy(row, grid, notes.join(QLatin1Char('\n')));
+  const QString shown = notes.join(QLatin1Char('\n'));
+  m_notice->setSpokenText(QString::fromStdString(
+      SpokenForm(notes.join(QLatin1Char(' ')).toStdString(), m_logic.Format())));
+  m_notice->ShowBy(row, grid, shown);
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -523,6 +530,7 @@ void MainForm::Release() {
     const int cell = std::exchange(m_heldCell, -1);
     WriteCell(cell, std::exchange(m_heldText, {}));
   }
+  // After the fault's box is closed, or after the results are told.
   if (std::exchange(m_notesHeld, false)) ShowNotes();
 }
 
@@ -530,9 +538,8 @@ void MainForm::TellResults() {
   const auto& last = m_logic.LastCalculation();
   QString told;
   if (last) {
-    told = Utf8(kResultsAnnouncement);
-    const int first = CellIndex(last->variant, Quantity::R);
-    for (int q = 0; q < kQuantityCount; ++q) told = told.arg(ShownText(first + q));
+    // In the numbers of speech, whatever the cells' regional format.
+    told = QString::fromStdString(ResultsAnnouncement(last->results));
     m_announcer->Announce(told + QLatin1Char(' ') + Utf8(kSolutionHint));
   }
   // Read again at any time with the variant's option. Set only where it

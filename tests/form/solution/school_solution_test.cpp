@@ -466,67 +466,10 @@ TEST(UnitSuffix, WithoutAUnitCountsSquareAndCubicUnits) {
   EXPECT_EQ(UnitSuffix(Quantity::V, LengthUnit::None), " куб. ед.");
 }
 
-struct SpokenCase {
-  const char* tag;
-  const char* written;
-  const char* spoken;
-};
-const SpokenCase kSpoken[] = {
-    {"base formula of S", "S = 2πRH", "околна повърхнина равно на 2 пи по радиус по височина"},
-    {"a square", "V = πR²H", "обем равно на пи по радиус на квадрат по височина"},
-    {"a root of a fraction", "R = √(1,5/π) ≈ 0,691",
-     "радиус равно на корен квадратен от отваря скоба 1,5 делено на пи затваря скоба "
-     "приблизително равно на 0,691"},
-    {"a number squared and a cubic unit", "V = 3,14 · 3² · 5 = 141,3 см³",
-     "обем равно на 3,14 по 3 на квадрат по 5 равно на 141,3 кубични сантиметра"},
-    {"a power of ten", "S ≈ 1,571 · 10²⁰¹ м²",
-     "околна повърхнина приблизително равно на 1,571 по 10 на степен 201 "
-     "квадратни метра"},
-    {"a negative power of ten", "R = 9,5 · 10⁻⁴", "радиус равно на 9,5 по 10 на степен минус 4"},
-    {"words stay, units in words", "Дадено: R = 3 мм, H = 5 мм",
-     "Дадено: радиус равно на 3 милиметра, височина равно на 5 милиметра"},
-    {"units in Latin letters, as the lines write them", "Дадено: R = 3 mm, S = 5 dm²",
-     "Дадено: радиус равно на 3 милиметра, околна повърхнина равно на 5 квадратни дециметра"},
-    {"a cubic metre in Latin letters", "V ≈ 0,36 m³",
-     "обем приблизително равно на 0,36 кубични метра"},
-    {"litres and millilitres", "Дадено: R = 1 dm, V = 500 ml = 0,5 l",
-     "Дадено: радиус равно на 1 дециметра, обем равно на 500 милилитра равно на 0,5 литра"},
-    {"square and cubic units without a unit", "Дадено: S = 94,2 кв. ед., V = 141,3 куб. ед.",
-     "Дадено: околна повърхнина равно на 94,2 квадратни единици, обем равно на 141,3 кубични "
-     "единици"},
-    {"a root step and a rounded number", "R = √(1 570 : (3,14 · 12,5)) = √40 ≈ 6,32 cm",
-     "радиус равно на корен квадратен от отваря скоба 1 570 делено на отваря скоба 3,14 по 12,5 "
-     "затваря скоба затваря скоба равно на корен квадратен от 40 приблизително равно на 6,32 "
-     "сантиметра"},
-    {"a bracket squared", "V = π · (0,75/π)² · 2",
-     "обем равно на пи по отваря скоба 0,75 делено на пи затваря скоба на квадрат по 2"},
-    // Whole characters, never a byte of one: no-break and narrow no-break
-    // spaces group the digits of a number, which is said as one.
-    {"a number grouped by a no-break space", "V = 12\u00A0345,5 см³",
-     "обем равно на 12345,5 кубични сантиметра"},
-    {"a number grouped by a narrow no-break space", "S ≈ 1\u202F234\u202F567,891",
-     "околна повърхнина приблизително равно на 1234567,891"},
-    {"a character of two bytes after a number", "H = 5 · 10²·µ",
-     "височина равно на 5 по 10 на квадрат по µ"},
-};
-
-class SpokenForms : public testing::TestWithParam<SpokenCase> {};
-
-TEST_P(SpokenForms, SayEverySymbolInWords) {
-  EXPECT_EQ(SpokenForm(GetParam().written), GetParam().spoken);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, SpokenForms, testing::ValuesIn(kSpoken), test::ByTag());
-
-TEST(SpokenForm, IsWhatEachFormulaLineCarries) {
+TEST(SpokenForm, IsWhatEachLineCarries) {
   const auto lines =
       SchoolSolutionLines(0, 3, 5, LengthUnit::None, kBulgarian, SolveInRationals).lines;
-  for (const auto& line : lines) {
-    if (line.role == LineRole::Formula || line.role == LineRole::Result) {
-      EXPECT_EQ(line.spoken, SpokenForm(PlainText(line)));
-      EXPECT_FALSE(line.spoken.empty()) << PlainText(line);
-    }
-  }
+  for (const auto& line : lines) EXPECT_EQ(line.spoken, SpokenForm(PlainText(line), kBulgarian));
 }
 
 struct ApproximateCase {

@@ -10,6 +10,7 @@
 #include "tests/support/row_name.h"
 #include "tests/support/task_memory_view.h"
 #include "ui/form/solution/exact_form.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/form/task/task_quantity_texts.h"
 #include "ui/form/task/task_texts.h"
@@ -167,7 +168,7 @@ TEST_F(TaskFormTest, TwoCylindersShowTheFirstAndSayTheSecond) {
   EXPECT_EQ(view.Field(Q::H), "4,000");
   EXPECT_EQ(view.report.outcome, Fill(kTwoCylinders, {"R = 2,000; H = 3,000"}));
   EXPECT_TRUE(
-      Contains(view.report.announcement, "Втори цилиндър: радиус R 2,000; височина H 3,000"))
+      Contains(view.report.announcement, "Втори цилиндър, радиус R 2,000, височина H 3,000"))
       << view.report.announcement;
   if (kExactForms) {
     EXPECT_EQ(AnswerLines(view.report.lines),
@@ -194,7 +195,8 @@ TEST_P(NoAnswerTest, SaysWhyAndWritesNothing) {
   view.relation = row.relation;
   Calculate();
   EXPECT_EQ(view.report.outcome, row.outcome);
-  EXPECT_EQ(view.report.announcement, row.outcome);
+  // Said without the signs that a voice reads aloud.
+  EXPECT_EQ(view.report.announcement, SpokenForm(row.outcome, Bulgarian()));
   for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
     if (!row.typed.contains(static_cast<Q>(i))) {
       EXPECT_EQ(view.fields[i], "") << i;

@@ -16,7 +16,6 @@
 #include "ui/form/quantity_texts.h"
 #include "ui/form/solution/exact_form.h"
 #include "ui/form/solution/solution_texts.h"
-#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 
 namespace velmira {
@@ -27,8 +26,6 @@ std::string Symbol(Quantity q) { return TextsOf(q).letter; }
 SolutionLine Line(LineRole role, std::string text) {
   SolutionLine line;
   line.role = role;
-  line.spoken = SpokenForm(text);
-  if (line.spoken == text) line.spoken.clear();
   line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
   return line;
 }
@@ -300,18 +297,10 @@ std::string GivenStatement(Quantity quantity, const SolutionGiven& given, Length
          UnitSuffix(quantity, unit);
 }
 
-SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double second,
-                                   LengthUnit unit, const NumberFormat& format,
-                                   RationalSolver solver) {
-  std::array<SolutionGiven, 2> givens;
-  givens[0].exact.numerator = first;
-  givens[1].exact.numerator = second;
-  return SchoolSolutionLines(variant, givens, unit, format, solver);
-}
+namespace {
 
-SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<SolutionGiven, 2>& exact,
-                                   LengthUnit unit, const NumberFormat& format,
-                                   RationalSolver solver) {
+SchoolSolution Written(VariantIndex variant, const std::array<SolutionGiven, 2>& exact,
+                       LengthUnit unit, const NumberFormat& format, RationalSolver solver) {
   SchoolSolution out;
   if (!IsVariant(variant)) {
     out.lines = NoSolutionLines();
@@ -367,6 +356,26 @@ SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<Soluti
     for (const std::string& answer : text.answers) lines.push_back(Line(LineRole::Result, answer));
     opening = false;
   }
+  return out;
+}
+
+}  // namespace
+
+SchoolSolution SchoolSolutionLines(VariantIndex variant, double first, double second,
+                                   LengthUnit unit, const NumberFormat& format,
+                                   RationalSolver solver) {
+  std::array<SolutionGiven, 2> givens;
+  givens[0].exact.numerator = first;
+  givens[1].exact.numerator = second;
+  return SchoolSolutionLines(variant, givens, unit, format, solver);
+}
+
+SchoolSolution SchoolSolutionLines(VariantIndex variant, const std::array<SolutionGiven, 2>& exact,
+                                   LengthUnit unit, const NumberFormat& format,
+                                   RationalSolver solver) {
+  SchoolSolution out = Written(variant, exact, unit, format, solver);
+  // The program's steps come with theirs.
+  SetSpokenForms(out.lines, format);
   return out;
 }
 

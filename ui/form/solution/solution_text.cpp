@@ -8,6 +8,7 @@
 #include "calc/readable_number.h"
 #include "calc/solution.h"
 #include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 
 namespace velmira {
@@ -137,6 +138,7 @@ std::string Symbol(Quantity q) { return TextsOf(q).letter; }
 std::vector<SolutionLine> NoSolutionLines() {
   std::vector<SolutionLine> lines{Line(LineRole::Heading, kNoSolutionHeading)};
   for (const char* text : kNoSolutionLines) lines.push_back(Line(LineRole::Note, text));
+  SetSpokenForms(lines, SpokenNumberFormat());
   return lines;
 }
 
@@ -182,6 +184,7 @@ std::vector<SolutionLine> WorkedSolutionLines(VariantIndex variant, double first
     lines.push_back(std::move(result));
   }
   lines.push_back(Line(LineRole::Note, kRoundingNote));
+  SetSpokenForms(lines, format);
   return lines;
 }
 
@@ -195,6 +198,10 @@ std::string PlainText(const SolutionLine& line) {
     }
   }
   return out;
+}
+
+void SetSpokenForms(std::vector<SolutionLine>& lines, const NumberFormat& format) {
+  for (SolutionLine& line : lines) line.spoken = SpokenForm(PlainText(line), format);
 }
 
 }  // namespace velmira

@@ -38,7 +38,8 @@ struct SolutionLine {
   // Only for Result: the quantity's value and the cell's text of it.
   double value = 0.0;
   std::string cellText;
-  // How a screen reader says the line, where its symbols need words.
+  // How a screen reader says the line (SpokenForm), set by the functions
+  // that make the lines.
   std::string spoken = {};
 };
 
@@ -52,5 +53,8 @@ std::vector<SolutionLine> NoSolutionLines();
 
 // A line as a screen reader reads it and a copy carries it: a root as "√(...)".
 std::string PlainText(const SolutionLine& line);
+
+// Gives each line its spoken form, its numbers written in `format`.
+void SetSpokenForms(std::vector<SolutionLine>& lines, const NumberFormat& format);
 
 }  // namespace velmira

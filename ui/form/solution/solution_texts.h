@@ -55,25 +55,19 @@ inline constexpr char kWithExactPi[] = "С точната стойност на 
 inline constexpr char kAnswerWithPi314Start[] = "Отговор с π ≈ ";
 inline constexpr char kAnswerWithExactPi[] = "Отговор с точната стойност на π:";
 
-// Between two factors written side by side (πR²H), and before an exponent.
-inline constexpr char kSpokenTimes[] = "по";
-inline constexpr char kSpokenPower[] = "на степен";
-inline constexpr char kSpokenNegativePower[] = "на степен минус";
-// In prose a colon ends a phrase; between blanks it divides.
-inline constexpr char kDivisionSign[] = " : ";
-inline constexpr char kSpokenDivision[] = "делено на";
 // A solution's symbols as a screen reader says them. Longest symbols first
-// where one begins another.
+// where one begins another. The letters are said as a pupil writes them.
+inline constexpr char kSpokenDividedBy[] = "делено на";
 struct SpokenSymbol {
   std::string_view symbol;
   const char* spoken;
   bool factor;  // a letter or a closing bracket: next to another, they multiply
 };
 inline constexpr SpokenSymbol kSpokenSymbols[] = {
-    {kQuantities[0].letter, kQuantities[0].words, true},
-    {kQuantities[1].letter, kQuantities[1].words, true},
-    {kQuantities[2].letter, kQuantities[2].words, true},
-    {kQuantities[3].letter, kQuantities[3].words, true},
+    {kQuantities[0].letter, kQuantities[0].letter, true},
+    {kQuantities[1].letter, kQuantities[1].letter, true},
+    {kQuantities[2].letter, kQuantities[2].letter, true},
+    {kQuantities[3].letter, kQuantities[3].letter, true},
     {"π", "пи", true},
     {"√", "корен квадратен от", false},
     {"²", "на квадрат", true},
@@ -83,32 +77,50 @@ inline constexpr SpokenSymbol kSpokenSymbols[] = {
     {"≈", "приблизително равно на", false},
     {"=", "равно на", false},
     {"·", "по", false},
-    {":", kSpokenDivision, false},
-    {"/", kSpokenDivision, false},
-    {"÷", kSpokenDivision, false},
+    {":", kSpokenDividedBy, false},
+    {"/", kSpokenDividedBy, false},
+    {"÷", kSpokenDividedBy, false},
     {"+", "плюс", false},
-    {"⁻", kSpokenNegativePower, false},
+    {"-", "минус", false},
+    {"\u2212", "минус", false},
+    {"⁻", "на степен минус", false},
 };
+// Between two factors written side by side (πR²H), and before an exponent.
+inline constexpr char kSpokenTimes[] = "по";
+inline constexpr char kSpokenPower[] = "на степен";
+inline constexpr char kSpokenTenToThe[] = "10 на степен";
+// After a letter that opens a clause: "радиусът R е 1 сантиметър", "… е
+// равен на 2 по пи"; with QuantityTexts::equalTo between.
+inline constexpr char kSpokenIs[] = "е";
+inline constexpr char kSpokenIsAbout[] = "е приблизително";
+inline constexpr char kSpokenEqualTo[] = "на";
+// The same relations later in a chain, after a pause.
+inline constexpr char kSpokenThenEquals[] = "равно на";
+inline constexpr char kSpokenThenAbout[] = "приблизително равно на";
+// A unit after 1, and after any other number.
 struct SpokenUnit {
   LengthUnit unit;
-  const char* spoken;
+  const char* one;
+  const char* many;
 };
 inline constexpr SpokenUnit kSpokenUnits[] = {
-    {LengthUnit::Millimetre, "милиметра"},
-    {LengthUnit::Centimetre, "сантиметра"},
-    {LengthUnit::Decimetre, "дециметра"},
-    {LengthUnit::Metre, "метра"},
+    {LengthUnit::Millimetre, "милиметър", "милиметра"},
+    {LengthUnit::Centimetre, "сантиметър", "сантиметра"},
+    {LengthUnit::Decimetre, "дециметър", "дециметра"},
+    {LengthUnit::Metre, "метър", "метра"},
 };
 // The litre and the millilitre, by the cube they are.
 inline constexpr SpokenUnit kSpokenVolumeUnits[] = {
-    {LengthUnit::Centimetre, "милилитра"},
-    {LengthUnit::Decimetre, "литра"},
+    {LengthUnit::Centimetre, "милилитър", "милилитра"},
+    {LengthUnit::Decimetre, "литър", "литра"},
 };
-inline constexpr char kSpokenSquareUnit[] = "квадратни ";
-inline constexpr char kSpokenCubicUnit[] = "кубични ";
+inline constexpr SpokenUnit kSpokenSquare = {LengthUnit::None, "квадратен ", "квадратни "};
+inline constexpr SpokenUnit kSpokenCubic = {LengthUnit::None, "кубичен ", "кубични "};
 // kSquareUnits and kCubicUnits said.
-inline constexpr char kSpokenSquareUnits[] = "квадратни единици";
-inline constexpr char kSpokenCubicUnits[] = "кубични единици";
+inline constexpr SpokenUnit kSpokenSquareUnits = {LengthUnit::None, "квадратна единица",
+                                                  "квадратни единици"};
+inline constexpr SpokenUnit kSpokenCubicUnits = {LengthUnit::None, "кубична единица",
+                                                 "кубични единици"};
 
 // Where the givens make no cylinder, instead of a solution (with
 // QuantityTexts::mustBePositive).

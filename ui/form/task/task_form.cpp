@@ -54,9 +54,16 @@ void AddNote(std::string& notes, const std::string& note) {
 SolutionLine TextLine(LineRole role, std::string text) {
   SolutionLine line;
   line.role = role;
-  line.spoken = SpokenForm(text);
   line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
   return line;
+}
+
+// The report with what a screen reader says of it: its numbers written in
+// `format`, said with a decimal comma, and no sign a voice reads aloud.
+TaskReport Spoken(TaskReport report, const NumberFormat& format) {
+  SetSpokenForms(report.lines, format);
+  if (!report.announcement.empty()) report.announcement = SpokenForm(report.announcement, format);
+  return report;
 }
 
 struct Given {
@@ -91,7 +98,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
                             : kGivenTooLarge;
       const std::string said = Fill(why, {texts.letter});
       if (!reading.note.empty()) m_view.NoteField(q, reading.note);
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     isGiven[i] = true;
@@ -123,7 +130,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
     const Outcome<double> value = ValueOf(g.exact.exact);
     if (!value) {
       const std::string said = Fill(kGivenTooLarge, {texts.letter});
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     facts.Given(g.quantity, value.value());
@@ -143,7 +150,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
       noteGivens();
       m_view.NoteRelation(TextOf(relation.fault));
       const std::string said = Fill(kRelationUnread, {TextOf(relation.fault)});
-      m_view.ShowReport({said, said, {TextLine(LineRole::Note, said)}});
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
       return;
     }
     typedRelation = *relation.relation;
@@ -193,7 +200,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
     }
     report.announcement = report.outcome;
     noteGivens();
-    m_view.ShowReport(report);
+    m_view.ShowReport(Spoken(report, m_format));
     return;
   }
 
@@ -230,7 +237,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
   }
   // After the fields are written, so that the notes stay with their text.
   noteGivens();
-  m_view.ShowReport(report);
+  m_view.ShowReport(Spoken(report, m_format));
 }
 
 void TaskForm::Clear() {
@@ -243,7 +250,7 @@ void TaskForm::Clear() {
   }
   m_view.SetRelationText({});
   for (int c = 0; c < kTaskCheckCount; ++c) m_view.SetChecked(static_cast<TaskCheck>(c), false);
-  m_view.ShowReport({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}});
+  m_view.ShowReport(Spoken({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}}, m_format));
 }
 
 void TaskForm::WriteResult(TaskQuantity q, double value) {

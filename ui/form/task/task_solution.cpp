@@ -10,7 +10,6 @@
 #include "calc/task/task_solver.h"
 #include "ui/form/solution/school_solution.h"
 #include "ui/form/solution/solution_texts.h"
-#include "ui/form/solution/spoken_form.h"
 #include "ui/form/task/task_quantity_texts.h"
 #include "ui/form/task/task_solution_texts.h"
 #include "ui/form/task/task_texts.h"
@@ -26,8 +25,6 @@ std::string Letter(TQ q) { return TextsOf(q).letter; }
 SolutionLine Line(LineRole role, std::string text) {
   SolutionLine line;
   line.role = role;
-  line.spoken = SpokenForm(text);
-  if (line.spoken == text) line.spoken.clear();
   line.pieces.push_back({TextPiece::Kind::Text, std::move(text)});
   return line;
 }
@@ -1047,8 +1044,10 @@ WorkingResult Work(const Context& c, bool pi314, const std::vector<TQ>& sought) 
 
 }  // namespace
 
-std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUnit unit,
-                                            const NumberFormat& format, ExactEvaluator exact) {
+namespace {
+
+std::vector<SolutionLine> Written(const TaskStatement& task, LengthUnit unit,
+                                  const NumberFormat& format, ExactEvaluator exact) {
   std::vector<SolutionLine> lines;
   const std::vector<TQ> sought = SoughtOf(task);
   lines.push_back(Line(LineRole::Given, kGivenLine + FactsStatement(task, unit, format)));
@@ -1132,6 +1131,15 @@ std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUni
       lines.insert(lines.end(), with314.lines.begin(), with314.lines.end());
     }
   }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<SolutionLine> TaskSolutionLines(const TaskStatement& task, LengthUnit unit,
+                                            const NumberFormat& format, ExactEvaluator exact) {
+  std::vector<SolutionLine> lines = Written(task, unit, format, exact);
+  SetSpokenForms(lines, format);
   return lines;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/a11y/accessible_factory.h"
 
+#include "ui/window/a11y/details_text_accessible.h"
 #include "ui/window/a11y/notification_accessible.h"
 #include "ui/window/a11y/plain_text_accessible.h"
 #include "ui/window/a11y/value_cell_accessible.h"
@@ -12,6 +13,7 @@ void InstallAccessibleInterfaces() {
   RegisterValueCellAccessible();
   RegisterNotificationAccessible();
   RegisterPlainTextAccessible();
+  RegisterDetailsTextAccessible();
 }
 
 }  // namespace velmira

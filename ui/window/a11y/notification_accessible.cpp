@@ -19,7 +19,10 @@ QString NotificationAccessible::AllText() const { return static_cast<QLabel*>(wi
 QString NotificationAccessible::text(QAccessible::Text t) const {
   // The name is what is spoken; a description would be spoken after it.
   switch (t) {
-    case QAccessible::Name: return AllText();
+    case QAccessible::Name: {
+      const QString& spoken = static_cast<NotificationLabel*>(widget())->spokenText();
+      return spoken.isEmpty() ? AllText() : spoken;
+    }
     case QAccessible::Description: return {};
     default: return QAccessibleWidget::text(t);
   }

@@ -18,6 +18,14 @@ class NotificationLabel : public QLabel {
 
  public:
   using QLabel::QLabel;
+
+  // What a screen reader says of it, where the text shown has signs that a
+  // voice would read aloud; empty, the text.
+  const QString& spokenText() const { return m_spokenText; }
+  void setSpokenText(const QString& text) { m_spokenText = text; }
+
+ private:
+  QString m_spokenText;
 };
 
 class NotificationAccessible : public AccessibleTextWidget {

@@ -184,9 +184,8 @@ void AddSolutionLine(QListWidget* list, const SolutionLine& line) {
   // SolutionLines' delegate sets it at the list's width.
   auto* item = new QListWidgetItem(indent + written, list);
   item->setData(SolutionLines::kWrittenRole, written);
-  // The program's steps come without words; they are said as the rest.
   item->setData(Qt::AccessibleTextRole,
-                QString::fromStdString(line.spoken.empty() ? SpokenForm(plain) : line.spoken));
+                line.spoken.empty() ? written : QString::fromStdString(line.spoken));
   if (line.role == LineRole::Heading) {
     QFont bold = list->font();
     bold.setBold(true);

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "ui/form/solution/solution_texts.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
@@ -148,6 +149,8 @@ void SolutionWindow::CreateCopyAndPrint() {
     m_announcer->Announce(Utf8(kCopied));
   });
   m_print = new QPushButton(Utf8(kPrintSolution), this);
+  // Without its "…", which a voice may read aloud.
+  m_print->setAccessibleName(Utf8(SpokenForm(kPrintSolution, SpokenNumberFormat())));
   m_print->setAutoDefault(false);
   connect(m_print, &QPushButton::clicked, this, &SolutionWindow::Print);
 }
@@ -187,11 +190,15 @@ void SolutionWindow::CreateSide() {
     label->setAlignment(Qt::AlignCenter);
     // Said in words: a screen reader reads symbols out one by one.
     label->setAccessibleName(Utf8(TextsOf(words).words));
+    // A label of the drawing: a screen reader reads a dialog's unrelated
+    // labels on opening, before its first line.
+    label->setBuddy(drawing);
     side->addWidget(label);
   }
   const QString legend = DrawingLegend();
   m_legend = new QLabel(legend, m_side);
-  m_legend->setAccessibleName(legend);
+  m_legend->setAccessibleName(Utf8(SpokenForm(legend.toStdString(), SpokenNumberFormat())));
+  m_legend->setBuddy(drawing);
   side->addWidget(m_legend);
 }
 
