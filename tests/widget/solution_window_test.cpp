@@ -363,6 +363,55 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
       << Shown().toStdString();
 }
 
+// The unit list says its choice, where a screen reader looks for a closed
+// list box's value: its text; a unit chosen by Down is said, and the lines
+// filled anew take the focus from the list in nobody's eyes.
+TEST_F(SolutionWindowTest, TheUnitListSaysItsChoiceAndANewOne) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  Activate(window);
+  QComboBox* unit = window->unitChoice();
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(unit);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::ComboBox);
+  EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("без"));
+  EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("без"));
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, -1), QStringLiteral("без"));
+  // Its label, without the colon a voice would read.
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Мерна единица"));
+  // The list that opens is its child, as Qt's own has it.
+  ASSERT_EQ(box->childCount(), 1);
+  EXPECT_EQ(box->child(0)->object(), unit->view());
+  EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
+
+  unit->setFocus();
+  QCoreApplication::processEvents();
+  test::AccessibleEvents events;
+  QTest::keyClick(unit, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(unit->currentText(), QStringLiteral("mm"));
+  EXPECT_EQ(box->textInterface()->text(0, -1), QStringLiteral("mm"));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 mm, V = 10 mm³")))
+      << Shown().toStdString();
+  EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name), QStringLiteral("mm"));
+  EXPECT_EQ(events.Count(window->announcer(), QAccessible::ObjectShow), 1);
+  // No focus moved, no window shown or named anew.
+  for (const test::SeenEvent& seen : events.events()) {
+    const QObject* object = seen.object;
+    EXPECT_NE(seen.type, QAccessible::Focus)
+        << (object ? object->metaObject()->className() : "a deleted object");
+    if (object == window) {
+      EXPECT_NE(seen.type, QAccessible::NameChanged);
+      EXPECT_NE(seen.type, QAccessible::ObjectShow);
+    }
+  }
+  EXPECT_EQ(QApplication::focusWidget(), unit);
+}
+
 TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
   CalculateVariant2("1", "10");
   SolutionWindow* window = PressF1();

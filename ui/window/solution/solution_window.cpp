@@ -24,6 +24,7 @@
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
+#include "ui/window/a11y/choice_accessible.h"
 #include "ui/window/behind_modal.h"
 #include "ui/window/layout.h"
 #include "ui/window/program_module.h"
@@ -123,14 +124,20 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
 }
 
 QLayout* SolutionWindow::CreateUnitChoice() {
-  m_unit = new QComboBox(this);
+  // Says its current unit, as Qt's own list box does not.
+  m_unit = new ChoiceBox(this);
   m_unit->addItem(Utf8(kNoUnit));
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.latin));
   auto* unitLabel = new QLabel(Utf8(kUnitChoice), this);
   unitLabel->setBuddy(m_unit);
-  m_unit->setAccessibleName(Utf8(kUnitChoice).remove(QLatin1Char(':')));
-  connect(m_unit, &QComboBox::activated, this,
-          [this](int index) { emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index))); });
+  const QString unitName = Utf8(kUnitChoice).remove(QLatin1Char(':'));
+  unitLabel->setAccessibleName(unitName);
+  m_unit->setAccessibleName(unitName);
+  connect(m_unit, &QComboBox::activated, this, [this](int index) {
+    emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index)));
+    // A screen reader passes over a change of a focused list box's choice.
+    m_announcer->Announce(m_unit->currentText());
+  });
 
   auto* tools = new QHBoxLayout;
   tools->addWidget(unitLabel);
