@@ -22,6 +22,7 @@
 #include "tests/support/row_name.h"
 #include "ui/window/a11y/announcer.h"
 #include "ui/window/main_form.h"
+#include "ui/window/value_cell.h"
 
 namespace velmira {
 namespace {
@@ -407,6 +408,31 @@ INSTANTIATE_TEST_SUITE_P(Enter, ResultFirst,
                          ::testing::Values(OrderCase{"plain givens", "1", "10", false},
                                            OrderCase{"a given with a note", "1 абв", "10", true}),
                          test::ByTag());
+
+// A cell entered by Tab has its text selected; leaving it drops the
+// selection without telling a screen reader, which would say "unselected"
+// of a cell the user has left.
+TEST_F(AccessibilityTest, LeavingASelectedCellSaysNothingOfItsSelection) {
+  form.option1(1)->click();
+  ValueCell* r = form.text2(4);
+  ValueCell* v = form.text2(7);
+  v->setText(QStringLiteral("10"));
+  for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    r->setFocus();
+    QTest::keyClick(r, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v->hasFocus());
+    ASSERT_EQ(v->selectedText(), QStringLiteral("10"));
+    test::AccessibleEvents events;
+    QTest::keyClick(v, key);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v->hasFocus());
+    EXPECT_FALSE(v->hasSelectedText());
+    EXPECT_EQ(Of(v)->textInterface()->selectionCount(), 0);
+    EXPECT_EQ(events.Count(v, QAccessible::TextSelectionChanged), 0) << key;
+    EXPECT_EQ(v->text(), QStringLiteral("10"));
+  }
+}
 
 TEST_F(AccessibilityTest, AFaultIsAnnouncedWithItsCell) {
   test::Poller close([] {

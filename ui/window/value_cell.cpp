@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -139,6 +140,25 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
         if (hasFocus()) selectAll();
       },
       Qt::QueuedConnection);
+}
+
+void ValueCell::focusOutEvent(QFocusEvent* event) {
+  // Qt drops the selection of a cell that is left and tells a screen reader
+  // so before the next control has the focus: Orca says "Текстът не е
+  // избран." after each Tab. The selection goes here untold; the line
+  // control that would tell it is the edit's own child.
+  const Qt::FocusReason reason = event->reason();
+  if (hasSelectedText() && reason != Qt::ActiveWindowFocusReason &&
+      reason != Qt::PopupFocusReason) {
+    QObject* control = nullptr;
+    for (QObject* child : children()) {
+      if (child->inherits("QWidgetLineControl")) control = child;
+    }
+    const QSignalBlocker untold(control);
+    deselect();
+    update();
+  }
+  QLineEdit::focusOutEvent(event);
 }
 
 void ValueCell::WriteAsTyped(const QString& text) {

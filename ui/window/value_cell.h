@@ -50,6 +50,7 @@ class ValueCell : public QLineEdit, public AccessibleCell {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QRect TextArea() const;
