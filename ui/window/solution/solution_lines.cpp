@@ -119,6 +119,14 @@ void SolutionLines::ClearLines() {
   clear();
 }
 
+QModelIndex SolutionLines::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // QListView's End goes to the last row, hidden or not; the hidden ones are
+  // a closed section's, at the end, so the line shown before them is meant.
+  QModelIndex index = QListWidget::moveCursor(action, modifiers);
+  while (index.isValid() && isRowHidden(index.row())) index = index.siblingAtRow(index.row() - 1);
+  return index;
+}
+
 void SolutionLines::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   // QListView tells a screen reader of the new current line as focused,
   // focus or not: filled anew while the unit list has the focus, the lines

@@ -28,6 +28,7 @@ class SolutionLines : public QListWidget {
   std::vector<int> VisibleRows() const;
 
  protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 

@@ -260,6 +260,7 @@ void SolutionWindow::Fill() {
   m_lines->ClearLines();
   m_stepsItem = nullptr;
   for (const SolutionLine& line : m_solution) AddSolutionLine(m_lines, line);
+  AddDrawingLine();
   if (!m_steps.empty()) {
     m_stepsItem = new QListWidgetItem(m_lines);
     m_stepsItem->setData(SolutionLines::kWrittenRole, Utf8(kProgramSteps));
@@ -271,6 +272,16 @@ void SolutionWindow::Fill() {
   }
   // A screen reader starts at the first line, as the eye does.
   m_lines->setCurrentRow(0);
+}
+
+void SolutionWindow::AddDrawingLine() {
+  // What the drawing shows, where the arrow keys reach it: a screen reader
+  // says a dialog's pictures only when asked. Not copied, not printed: the
+  // printout has the drawing.
+  const QString line = Utf8(kDrawingLine).arg(Utf8(kDrawingName), Utf8(kDrawingDescription));
+  auto* item = new QListWidgetItem(line, m_lines);
+  item->setData(SolutionLines::kWrittenRole, line);
+  item->setData(Qt::AccessibleTextRole, line);
 }
 
 void SolutionWindow::ToggleSteps(QListWidgetItem* item) {
