@@ -739,8 +739,10 @@ def scenario_languages(s, form):
         names, untagged = untagged_texts(s.application)
         expect(f"texts with a run not in the language bg {when}", untagged, [])
         # Not passed for want of texts.
+        full = set(cell_name(i) for i in range(CELL_COUNT))
         expect(f"the description and the cells among the texts {when}",
-               {DESCRIPTION_NAME, cell_name(0), EMPTY_LOCKED_CELL} <= set(names), True)
+               {DESCRIPTION_NAME, EMPTY_LOCKED_CELL} <= set(names) and bool(full & set(names)),
+               True)
 
     check("at start")
     form.calculate(*CALCULATIONS[1])

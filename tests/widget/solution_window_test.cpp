@@ -405,6 +405,14 @@ TEST_F(SolutionWindowTest, TheUnitListSaysItsChoiceAndANewOne) {
       << Shown().toStdString();
   EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name), QStringLiteral("mm"));
   EXPECT_EQ(events.Count(window->announcer(), QAccessible::ObjectShow), 1);
+  // Said with no dialog around it, which a screen reader would read first,
+  // and never drawn.
+  QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(window->announcer());
+  EXPECT_EQ(announcer->role(), QAccessible::Notification);
+  ASSERT_NE(announcer->parent(), nullptr);
+  EXPECT_EQ(announcer->parent()->role(), QAccessible::Application);
+  EXPECT_FALSE(window->announcer()->isVisible());
+  EXPECT_EQ(window->announcer()->parent(), window);
   // No focus moved, no window shown or named anew.
   for (const test::SeenEvent& seen : events.events()) {
     const QObject* object = seen.object;

@@ -105,7 +105,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
   setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
-  m_announcer = new Announcer(this);
+  m_announcer = new Announcer(this, Announcer::Place::OwnWindow);
   QLayout* tools = CreateUnitChoice();
   CreateCopyAndPrint();
   InstallAccessibleInterfaces();
