@@ -40,6 +40,7 @@ CELL_COUNT = 24
 # button" became "button"); a line edit is a text or an entry depending on
 # the Qt version.
 CELL_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+DESCRIPTION_NAME = "Описание на задачата"
 BUTTON_ROLES = (Atspi.Role.PUSH_BUTTON,)
 OPTION_ROLES = (Atspi.Role.RADIO_BUTTON,)
 LABEL_ROLES = (Atspi.Role.LABEL,)
@@ -124,6 +125,38 @@ def expect(what, seen, expected):
         raise Failure(f"{what}:\n  expected {expected!r}\n  seen     {seen!r}")
 
 
+# What a cell is named while it is empty, takes no typing and has no focus:
+# a review of the screen reads an empty cell by its name.
+EMPTY_LOCKED_CELL = "празно"
+
+
+def find_cell(s, i):
+    """Cell i, by its place among the window's cells, which come in their
+    order: a cell's name is brief while it is empty and locked. A cell that
+    has its full name then must have the one of its place."""
+    cells = getattr(s, "_cells_in_order", None)
+    if cells is None:
+        cells = []
+
+        def walk(accessible):
+            for k in range(accessible.get_child_count()):
+                child = accessible.get_child_at_index(k)
+                if child is None:
+                    continue
+                if child.get_role() in CELL_ROLES and child.get_name() != DESCRIPTION_NAME:
+                    cells.append(child)
+                walk(child)
+
+        walk(s.window)
+        names = [c.get_name() for c in cells]
+        misplaced = [(k, n) for k, n in enumerate(names)
+                     if n != EMPTY_LOCKED_CELL and (k >= CELL_COUNT or n != cell_name(k))]
+        if len(cells) != CELL_COUNT or misplaced:
+            raise Failure(f"expected the {CELL_COUNT} cells in their order; found {names!r}")
+        s._cells_in_order = cells
+    return cells[i]
+
+
 class Form:
     """The window as a user sees it, on top of a Session."""
 
@@ -131,7 +164,7 @@ class Form:
         self.s = session
 
     def cell(self, i):
-        return self.s.find(CELL_ROLES, cell_name(i))
+        return find_cell(self.s, i)
 
     def option(self, k):
         return self.s.find(OPTION_ROLES, f"Вариант {k + 1}")
@@ -244,7 +277,7 @@ class Form:
         # A click on "Изчисти", on an option or on the description of the main
         # window, whichever the box leaves uncovered, must not reach it: no
         # cell or option changes, and the description takes no focus.
-        description = s.find(CELL_ROLES, "Описание на задачата")
+        description = s.find(CELL_ROLES, DESCRIPTION_NAME)
         before = self.texts(), self.checked_options(), "focused" in s.states(description)
         # The window manager's frame (title bar, borders) covers the main
         # window too, and a click there is the manager's.
@@ -294,7 +327,7 @@ def scenario_start_state(s, form):
         cell = form.cell(i)
         expect(f"{cell_name(i)!r} is disabled", "enabled" in s.states(cell), False)
         expect(f"formula of {cell_name(i)!r}", cell.get_description(), FORMULAS[i])
-    description = s.find(CELL_ROLES, "Описание на задачата")
+    description = s.find(CELL_ROLES, DESCRIPTION_NAME)
     # Headless Weston has no seat, so nothing under Wayland has the focus.
     if s.x11:
         expect("the description box has the focus", "focused" in s.states(description), True)
@@ -706,8 +739,10 @@ def scenario_languages(s, form):
         names, untagged = untagged_texts(s.application)
         expect(f"texts with a run not in the language bg {when}", untagged, [])
         # Not passed for want of texts.
+        full = set(cell_name(i) for i in range(CELL_COUNT))
         expect(f"the description and the cells among the texts {when}",
-               {"Описание на задачата", cell_name(0), cell_name(23)} <= set(names), True)
+               {DESCRIPTION_NAME, EMPTY_LOCKED_CELL} <= set(names) and bool(full & set(names)),
+               True)
 
     check("at start")
     form.calculate(*CALCULATIONS[1])

@@ -39,8 +39,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 from e2e_session import Failure, Session, _Keyboard, install_deadline, log  # noqa: E402
-from velmira_e2e import (CALCULATIONS, CELL_ROLES, CLEAR, ERROR_TITLE,  # noqa: E402
-                         SOLUTION_TITLE, TITLE, cell_name, expect, given_cells,
+from velmira_e2e import (CALCULATIONS, CELL_COUNT, CLEAR, ERROR_TITLE,  # noqa: E402
+                         SOLUTION_TITLE, TITLE, cell_name, expect, find_cell, given_cells,
                          solution_lines)
 
 # What the program does not do yet, each by the check that shows it, with
@@ -53,8 +53,6 @@ KNOWN_GAPS = {
         ("2. nothing spoken that is punctuation", STOCK),
     "\"Решение\" opens on its first line":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
-    "the unit box says its value and a change of it":
-        ("6. \"Решение\" by keyboard", ALL_RUNS),
 }
 
 # What each locale shows in the cells: CALCULATIONS writes a decimal point.
@@ -63,6 +61,9 @@ LOCALES = {"bg_BG": {"LANG": "bg_BG.UTF-8", "point": ","},
 # Orca's own words: the Enter key's echo, and the role that newer Orca says
 # before an announcement.
 ORCA_OWN_WORDS = {"return", "enter", "notification", "известяване"}
+# What Orca says where a selected text is no longer selected.
+UNSELECTED = ("Текстът не е избран", "Text unselected")
+DRAWING_LINE = "Чертеж на прав кръгов цилиндър."
 # Symbols a formula must not be read out with; their words are said instead.
 SYMBOLS = ("π", "²", "√", "÷", "·")
 # Texts whose wording is fixed by design, signs and all; what a voice makes
@@ -309,7 +310,8 @@ class OrcaSession(Session):
 
     def type_into_focus(self, name, text):
         """Types into the focused cell and waits until it shows the text."""
-        cell = self.find(CELL_ROLES, name)
+        # By its place: an empty cell that takes no typing is named briefly.
+        cell = find_cell(self, [cell_name(i) for i in range(CELL_COUNT)].index(name))
         self.type_text(text, shown=lambda typed: self.text_of(cell) == typed)
 
     def reach(self, target, key="Tab", limit=30):
@@ -562,6 +564,8 @@ def scenario(s, checks, locale):
     everything = said(s.heard.since(0))
     found = [w for w in ("http", "www.", "example.") if w in everything.lower()]
     expect("address words heard", found, [])
+    # Orca's words when a selection goes, as Qt drops a cell's on each Tab out.
+    expect("a selection heard to go", [w for w in UNSELECTED if w in everything], [])
 
 
 def report_timings(timings):
@@ -603,6 +607,10 @@ def solution(s, checks):
         if program and not all(is_orca_word(w) for w in program.split()):
             raise Failure(f"before the first line {lines[0]!r} came {program!r}")
     checks.gap("\"Решение\" opens on its first line", first_line_first)
+
+    # What the drawing shows is a line of the list, for the arrow keys.
+    expect("the drawing's line among the lines",
+           [line for line in lines if line.startswith(DRAWING_LINE)] != [], True)
 
     # The unit box is named by its value; its label says what it is.
     units = s.find_all((Atspi.Role.COMBO_BOX,), window)
@@ -724,7 +732,7 @@ def clear(s, checks):
     s.reach(CLEAR)
     mark = s.heard.mark()
     s.key("space")
-    cells = [s.find(CELL_ROLES, cell_name(i)) for i in range(24)]
+    cells = [find_cell(s, i) for i in range(CELL_COUNT)]
     s.wait_until("every cell empty after \"Изчисти\"",
                  lambda: not any(s.text_of(c) for c in cells), 10)
     heard = s.settled(mark, timeout=5, quiet=1.0)

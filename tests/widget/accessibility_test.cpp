@@ -20,8 +20,10 @@
 #include "tests/support/accessible_events.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
+#include "ui/form/texts.h"
 #include "ui/window/a11y/announcer.h"
 #include "ui/window/main_form.h"
+#include "ui/window/value_cell.h"
 
 namespace velmira {
 namespace {
@@ -407,6 +409,86 @@ INSTANTIATE_TEST_SUITE_P(Enter, ResultFirst,
                          ::testing::Values(OrderCase{"plain givens", "1", "10", false},
                                            OrderCase{"a given with a note", "1 абв", "10", true}),
                          test::ByTag());
+
+// A cell entered by Tab has its text selected; leaving it drops the
+// selection without telling a screen reader, which would say "unselected"
+// of a cell the user has left.
+TEST_F(AccessibilityTest, LeavingASelectedCellSaysNothingOfItsSelection) {
+  form.option1(1)->click();
+  ValueCell* r = form.text2(4);
+  ValueCell* v = form.text2(7);
+  v->setText(QStringLiteral("10"));
+  for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    r->setFocus();
+    QTest::keyClick(r, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v->hasFocus());
+    ASSERT_EQ(v->selectedText(), QStringLiteral("10"));
+    test::AccessibleEvents events;
+    QTest::keyClick(v, key);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v->hasFocus());
+    EXPECT_FALSE(v->hasSelectedText());
+    EXPECT_EQ(Of(v)->textInterface()->selectionCount(), 0);
+    EXPECT_EQ(events.Count(v, QAccessible::TextSelectionChanged), 0) << key;
+    EXPECT_EQ(v->text(), QStringLiteral("10"));
+  }
+}
+
+// A review of the screen reads an empty cell by its name: an empty cell
+// that takes no typing is "празно", so that a row of them is four words, not
+// twenty; it has its full name once it holds a value, takes typing or has
+// the focus, and each change of name is told.
+TEST_F(AccessibilityTest, AnEmptyLockedRowIsReadBriefly) {
+  const auto name = [&](int cell) { return Of(form.text2(cell))->text(QAccessible::Name); };
+  const auto full = [](int cell) { return QString::fromStdString(CellName(cell)); };
+  constexpr int row3 = 8;  // Variant 3's first cell
+  QStringList words;
+  for (int cell = row3; cell < row3 + 4; ++cell) words << name(cell).split(u' ');
+  EXPECT_EQ(words, (QStringList{"празно", "празно", "празно", "празно"}));
+  // The first row's givens take typing; its results are empty.
+  EXPECT_EQ(name(GivenCell(0, 0)), full(GivenCell(0, 0)));
+  EXPECT_EQ(name(GivenCell(0, 1)), full(GivenCell(0, 1)));
+
+  test::AccessibleEvents events;
+  form.option1(2)->click();
+  for (int i = 0; i < 2; ++i) {
+    const int cell = GivenCell(2, i);
+    EXPECT_EQ(name(cell), full(cell));
+    EXPECT_EQ(events.Count(form.text2(cell), QAccessible::NameChanged), 1) << cell;
+    // The row left: empty and locked again.
+    EXPECT_EQ(name(GivenCell(0, i)), QStringLiteral("празно"));
+    EXPECT_EQ(events.Count(form.text2(GivenCell(0, i)), QAccessible::NameChanged), 1);
+  }
+  // A value, and the full name with it.
+  form.text2(GivenCell(2, 0))->setText(QStringLiteral("5"));
+  form.text2(GivenCell(2, 1))->setText(QStringLiteral("100"));
+  form.command1(0)->click();
+  for (int cell = row3; cell < row3 + 4; ++cell) EXPECT_EQ(name(cell), full(cell)) << cell;
+
+  // A locked empty cell clicked is named in full before its focus is told,
+  // and briefly again once the focus has gone on.
+  ValueCell* locked = form.text2(GivenCell(0, 0));
+  events.clear();
+  QTest::mouseClick(locked, Qt::LeftButton);
+  ASSERT_TRUE(locked->hasFocus());
+  EXPECT_EQ(name(GivenCell(0, 0)), full(GivenCell(0, 0)));
+  const int named = events.First(locked, {QAccessible::NameChanged});
+  ASSERT_GE(named, 0);
+  EXPECT_LT(named, events.First(locked, {QAccessible::Focus}));
+  form.text2(GivenCell(2, 0))->setFocus();
+  EXPECT_EQ(events.Count(locked, QAccessible::NameChanged), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(name(GivenCell(0, 0)), QStringLiteral("празно"));
+  EXPECT_EQ(events.Count(locked, QAccessible::NameChanged), 2);
+  // Told after the next cell's focus.
+  int last = -1;
+  for (std::size_t i = 0; i < events.events().size(); ++i) {
+    if (events.events()[i].object == locked && events.events()[i].type == QAccessible::NameChanged)
+      last = static_cast<int>(i);
+  }
+  EXPECT_GT(last, events.First(form.text2(GivenCell(2, 0)), {QAccessible::Focus}));
+}
 
 TEST_F(AccessibilityTest, AFaultIsSaidOnceByItsBoxCauseFirst) {
   QString said;

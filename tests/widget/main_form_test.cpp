@@ -845,11 +845,15 @@ TEST(Accessibility, EveryControlIsNamedAndResultCellsCarryTheirFormula) {
   for (int k = 0; k < kVariantCount; ++k) {
     EXPECT_EQ(form.option1(k)->accessibleName(), QStringLiteral("Вариант %1").arg(k + 1));
   }
-  // Row first, then the quantity by its name and its letter.
+  // Row first, then the quantity by its name and its letter; an empty cell
+  // that takes no typing is said briefly (AnEmptyLockedRowIsReadBriefly).
   const char* quantities[] = {"радиус R", "височина H", "околна повърхнина S", "обем V"};
   for (int cell = 0; cell < kCellCount; ++cell) {
+    const QString name =
+        QStringLiteral("Вариант %1, %2").arg(cell / 4 + 1).arg(quantities[cell % 4]);
+    EXPECT_EQ(form.text2(cell)->accessibleName(), name);
     EXPECT_EQ(AccessibleText(form.text2(cell), QAccessible::Name),
-              QStringLiteral("Вариант %1, %2").arg(cell / 4 + 1).arg(quantities[cell % 4]));
+              form.text2(cell)->namedBriefly() ? QStringLiteral("празно") : name);
   }
   // The tooltip shows the formula; a screen reader says it in words.
   const std::map<QString, QString> inWords = {

@@ -112,6 +112,12 @@ class SolutionWindowTest : public ::testing::Test {
     return lines.join(QLatin1Char('\n'));
   }
   QStringList ShownLines() { return Shown().split(QLatin1Char('\n')); }
+  // The drawing's line, after the solution's and before the program's steps.
+  static QString DrawingLine() {
+    return QStringLiteral(
+        "\nЧертеж на прав кръгов цилиндър. Показани са радиусът на основата R, височината H, "
+        "оцветената околна повърхнина S и обемът V, който цилиндърът заема.");
+  }
 
   MainForm form{kBulgarian};
 };
@@ -212,7 +218,7 @@ TEST_F(SolutionWindowTest, F1ShowsTheSchoolSolutionOfTheRowJustComputed) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Решение"));
   const auto solution =
       SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals);
-  EXPECT_EQ(Shown(), Joined(solution) + QStringLiteral("\n▸ Как смята програмата"));
+  EXPECT_EQ(Shown(), Joined(solution) + DrawingLine() + QStringLiteral("\n▸ Как смята програмата"));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("От V = πR²H следва H = V : (πR²).")));
   if (kExactForms) {
     EXPECT_TRUE(ShownLines().contains(QStringLiteral("H = 10/π ≈ 3,183")));
@@ -248,7 +254,7 @@ TEST_F(SolutionWindowTest, KeepsTheProgramsStepsInASectionClosedByDefault) {
 
 TEST_F(SolutionWindowTest, SaysWhatToDoBeforeAnyCalculation) {
   ASSERT_NE(PressF1(), nullptr);
-  EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
+  EXPECT_EQ(Shown(), Joined(NoSolutionLines()) + DrawingLine());
 }
 
 TEST_F(SolutionWindowTest, SaysWhyAfterAFault) {
@@ -266,11 +272,11 @@ TEST_F(SolutionWindowTest, SaysWhyAfterAFault) {
   // The open window follows at once, and so does a fresh F1.
   const QString why =
       Joined(SchoolSolutionLines(1, 0, 10, LengthUnit::None, kBulgarian, SolveInRationals));
-  EXPECT_EQ(Shown(), why);
+  EXPECT_EQ(Shown(), why + DrawingLine());
   EXPECT_TRUE(ShownLines().contains(
       QStringLiteral("R = 0: радиусът на основата трябва да е по-голям от нула.")));
   PressF1();
-  EXPECT_EQ(Shown(), why);
+  EXPECT_EQ(Shown(), why + DrawingLine());
 }
 
 TEST_F(SolutionWindowTest, FollowsTheGridWhileOpen) {
@@ -280,7 +286,7 @@ TEST_F(SolutionWindowTest, FollowsTheGridWhileOpen) {
   EXPECT_TRUE(Shown().startsWith(
       Joined(SchoolSolutionLines(1, 2, 30, LengthUnit::None, kBulgarian, SolveInRationals))));
   QTest::mouseClick(form.command1(1), Qt::LeftButton);
-  EXPECT_EQ(Shown(), Joined(NoSolutionLines()));
+  EXPECT_EQ(Shown(), Joined(NoSolutionLines()) + DrawingLine());
 }
 
 TEST_F(SolutionWindowTest, OpensOnItsFirstLineAndEscapeClosesIt) {
@@ -361,6 +367,63 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("mm"));
   EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm, V = 30 cm³ = 30 000 mm³")))
       << Shown().toStdString();
+}
+
+// The unit list says its choice, where a screen reader looks for a closed
+// list box's value: its text; a unit chosen by Down is said, and the lines
+// filled anew take the focus from the list in nobody's eyes.
+TEST_F(SolutionWindowTest, TheUnitListSaysItsChoiceAndANewOne) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  Activate(window);
+  QComboBox* unit = window->unitChoice();
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(unit);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::ComboBox);
+  EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("без"));
+  EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("без"));
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, -1), QStringLiteral("без"));
+  // Its label, without the colon a voice would read.
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Мерна единица"));
+  // The list that opens is its child, as Qt's own has it.
+  ASSERT_EQ(box->childCount(), 1);
+  EXPECT_EQ(box->child(0)->object(), unit->view());
+  EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
+
+  unit->setFocus();
+  QCoreApplication::processEvents();
+  test::AccessibleEvents events;
+  QTest::keyClick(unit, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(unit->currentText(), QStringLiteral("mm"));
+  EXPECT_EQ(box->textInterface()->text(0, -1), QStringLiteral("mm"));
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 mm, V = 10 mm³")))
+      << Shown().toStdString();
+  EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name), QStringLiteral("mm"));
+  EXPECT_EQ(events.Count(window->announcer(), QAccessible::ObjectShow), 1);
+  // Said with no dialog around it, which a screen reader would read first,
+  // and never drawn.
+  QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(window->announcer());
+  EXPECT_EQ(announcer->role(), QAccessible::Notification);
+  ASSERT_NE(announcer->parent(), nullptr);
+  EXPECT_EQ(announcer->parent()->role(), QAccessible::Application);
+  EXPECT_FALSE(window->announcer()->isVisible());
+  EXPECT_EQ(window->announcer()->parent(), window);
+  // No focus moved, no window shown or named anew.
+  for (const test::SeenEvent& seen : events.events()) {
+    const QObject* object = seen.object;
+    EXPECT_NE(seen.type, QAccessible::Focus)
+        << (object ? object->metaObject()->className() : "a deleted object");
+    if (object == window) {
+      EXPECT_NE(seen.type, QAccessible::NameChanged);
+      EXPECT_NE(seen.type, QAccessible::ObjectShow);
+    }
+  }
+  EXPECT_EQ(QApplication::focusWidget(), unit);
 }
 
 TEST_F(SolutionWindowTest, CopiesTheSolutionAsPlainText) {
@@ -612,7 +675,7 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   // The closed section's lines are not there for a screen reader either.
   EXPECT_EQ(written.join(u'\n'), Joined(SchoolSolutionLines(1, 3, 37.699, LengthUnit::None,
                                                             kBulgarian, SolveInRationals)) +
-                                     QStringLiteral("\nКак смята програмата"));
+                                     DrawingLine() + QStringLiteral("\nКак смята програмата"));
   // The current line is the focused one.
   Activate(window);
   window->lines()->setCurrentRow(3);
@@ -653,6 +716,44 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
     EXPECT_FALSE(button->accessibleName().contains(u'…')) << button->text().toStdString();
   }
+}
+
+// What the drawing shows is a line of the list, reached by the arrow keys
+// between the answer and the program's steps, with the drawing's own name
+// and description; it is not copied.
+TEST_F(SolutionWindowTest, TheDrawingIsALineTheArrowsReach) {
+  CalculateVariant2("1", "10");
+  SolutionWindow* window = PressF1();
+  ASSERT_NE(window, nullptr);
+  Activate(window);
+  QListWidget* lines = window->lines();
+  ASSERT_EQ(QApplication::focusWidget(), lines);
+  test::AccessibleEvents events;
+  QTest::keyClick(lines, Qt::Key_End);
+  EXPECT_FALSE(lines->currentItem()->isHidden()) << "End went to a closed section's line";
+  QTest::keyClick(lines, Qt::Key_Up);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lines);
+  QAccessibleInterface* line = list->focusChild();
+  ASSERT_NE(line, nullptr);
+  const QString drawingLine = DrawingLine().mid(1);
+  EXPECT_EQ(line->text(QAccessible::Name), drawingLine);
+  EXPECT_EQ(line->textInterface()->text(0, -1), drawingLine);
+  EXPECT_GE(events.Count(lines, QAccessible::Focus), 1);
+  auto* drawing = window->findChild<CylinderDrawing*>();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawingLine,
+            drawing->accessibleName() + QStringLiteral(". ") + drawing->accessibleDescription());
+  // No sign a voice reads aloud.
+  for (const QChar sign : {u':', u';', u'(', u')', u'„', u'“', u'–'}) {
+    EXPECT_FALSE(drawingLine.contains(sign)) << QString(sign).toStdString();
+  }
+  // The previous line is the answer's last.
+  QTest::keyClick(lines, Qt::Key_Up);
+  const auto solution =
+      SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals);
+  EXPECT_EQ(list->focusChild()->textInterface()->text(0, -1),
+            QString::fromStdString(PlainText(solution.lines.back())));
+  EXPECT_FALSE(window->PlainText().contains(QStringLiteral("Чертеж")));
 }
 
 // The narrow widths the window opens with: beside a centred main window on

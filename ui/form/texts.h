@@ -37,6 +37,10 @@ inline constexpr char kTextLanguage[] = "bg";
 std::string QuantityName(Quantity q);
 // What a screen reader calls a value cell: "Вариант 2, радиус R".
 std::string CellName(int cell);
+// What it calls a cell that is empty and takes no typing, while it has no
+// focus: a review of the screen reads an empty cell by its name, and a row
+// of them would be twenty words of names.
+inline constexpr char kEmptyLockedCellName[] = "празно";
 // An option's description, before any results: which two quantities the
 // variant is given, "Вариант 3, дадени са височината H и обемът V".
 std::string OptionGivens(VariantIndex v);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -36,6 +37,7 @@ Overhang OverhangOf(const QFontMetricsF& metrics, const QString& text) {
 ValueCell::ValueCell(const QFont& font, QWidget* parent) : QLineEdit(parent), m_fullFont(font) {
   setFont(m_fullFont);
   connect(this, &QLineEdit::textChanged, this, &ValueCell::FitText);
+  connect(this, &QLineEdit::textChanged, this, &ValueCell::TellNameIfChanged);
   // Qt cuts a paste, a drop or a key past maxLength without a word; only
   // this signal tells, with the cut text in place. The edit it belongs to
   // follows with that same text; a key past the end makes no edit, and the
@@ -114,6 +116,22 @@ void ValueCell::resizeEvent(QResizeEvent* event) {
 void ValueCell::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::StyleChange) FitText();
+  if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange) {
+    TellNameIfChanged();
+  }
+}
+
+bool ValueCell::namedBriefly() const {
+  return text().isEmpty() && (isReadOnly() || !isEnabled()) && !hasFocus();
+}
+
+void ValueCell::TellNameIfChanged() {
+  const bool brief = namedBriefly();
+  if (brief == m_namedBriefly) return;
+  m_namedBriefly = brief;
+  // A screen reader keeps the names it has read until it hears of a change.
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
 }
 
 void ValueCell::focusInEvent(QFocusEvent* event) {
@@ -122,7 +140,9 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
   // other control and says nothing of the cell, and one that hears of the
   // selection first says the value before the cell. So the focus is told
   // first (Qt tells it again afterwards, which a screen reader passes over),
-  // and the text selected once Qt has told it.
+  // and the text selected once Qt has told it. A locked cell, clicked, has
+  // its full name again before that.
+  TellNameIfChanged();
   QAccessibleEvent focus(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
   const Qt::FocusReason reason = event->reason();
@@ -139,6 +159,28 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
         if (hasFocus()) selectAll();
       },
       Qt::QueuedConnection);
+}
+
+void ValueCell::focusOutEvent(QFocusEvent* event) {
+  // Qt drops the selection of a cell that is left and tells a screen reader
+  // so before the next control has the focus: Orca says "Текстът не е
+  // избран." after each Tab. The selection goes here untold; the line
+  // control that would tell it is the edit's own child.
+  const Qt::FocusReason reason = event->reason();
+  if (hasSelectedText() && reason != Qt::ActiveWindowFocusReason &&
+      reason != Qt::PopupFocusReason) {
+    QObject* control = nullptr;
+    for (QObject* child : children()) {
+      if (child->inherits("QWidgetLineControl")) control = child;
+    }
+    const QSignalBlocker untold(control);
+    deselect();
+    update();
+  }
+  QLineEdit::focusOutEvent(event);
+  // Named briefly again once the next control has told its focus: a screen
+  // reader says a new name of the control it thinks focused.
+  QMetaObject::invokeMethod(this, &ValueCell::TellNameIfChanged, Qt::QueuedConnection);
 }
 
 void ValueCell::WriteAsTyped(const QString& text) {

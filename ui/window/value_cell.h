@@ -33,6 +33,9 @@ class ValueCell : public QLineEdit, public AccessibleCell {
   // object, not as the text, and Orca 43 fails on it.
   const QString& spokenDescription() const override { return m_spokenDescription; }
   void setSpokenDescription(const QString& description) { m_spokenDescription = description; }
+  // Empty, taking no typing and without the focus; told as a change of name
+  // whenever that changes.
+  bool namedBriefly() const override;
 
   // Refused behind a modal box, as typing is.
   void WriteAsTyped(const QString& text) override;
@@ -50,16 +53,19 @@ class ValueCell : public QLineEdit, public AccessibleCell {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QRect TextArea() const;
   bool Fits(const QFontMetricsF& metrics, const QString& text) const;
   void FitText();
+  void TellNameIfChanged();
 
   QFont m_fullFont;
   QString m_spokenDescription;
   bool m_edited = false;
   bool m_cut = false;
+  bool m_namedBriefly = false;  // as last told
   // What a cut left, until the edit that made it is told.
   std::optional<QString> m_cutText;
 };

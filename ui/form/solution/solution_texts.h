@@ -171,11 +171,15 @@ inline constexpr const char* kNoSolutionLines[] = {
     "След успешно изчисление тук се появява решението стъпка по стъпка.",
 };
 
-// The drawing and its two formulas; its legend is the quantities'.
+// The drawing and its two formulas; its legend is the quantities'. Its name
+// and description are also a line of the solution, for the arrow keys, so
+// they are sentences with no sign a voice reads aloud.
 inline constexpr char kDrawingName[] = "Чертеж на прав кръгов цилиндър";
 inline constexpr char kDrawingDescription[] =
-    "Прав кръгов цилиндър: радиусът на основата R, височината H, оцветената околна "
+    "Показани са радиусът на основата R, височината H, оцветената околна "
     "повърхнина S и обемът V, който цилиндърът заема.";
+// "Чертеж на прав кръгов цилиндър. Показани са …"
+inline constexpr char kDrawingLine[] = "%1. %2";
 inline constexpr char kLateralFormula[] = "S = 2πRH";
 inline constexpr char kVolumeFormula[] = "V = πR²H";
 

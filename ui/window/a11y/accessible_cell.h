@@ -13,6 +13,8 @@ class AccessibleCell {
  public:
   // Said beside the cell's name and text, in place of its tooltip.
   virtual const QString& spokenDescription() const = 0;
+  // Named by kEmptyLockedCellName rather than by its own name.
+  virtual bool namedBriefly() const = 0;
   // A text written by an assistive tool on the user's behalf: as if typed.
   virtual void WriteAsTyped(const QString& text) = 0;
   // Where the character at `offset` is drawn, in the cell's coordinates.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/a11y/accessible_factory.h"
 
+#include "ui/window/a11y/choice_accessible.h"
 #include "ui/window/a11y/details_text_accessible.h"
 #include "ui/window/a11y/notification_accessible.h"
 #include "ui/window/a11y/plain_text_accessible.h"
@@ -11,6 +12,7 @@ namespace velmira {
 // Qt keeps each factory once, however often it is installed.
 void InstallAccessibleInterfaces() {
   RegisterValueCellAccessible();
+  RegisterChoiceAccessible();
   RegisterNotificationAccessible();
   RegisterPlainTextAccessible();
   RegisterDetailsTextAccessible();

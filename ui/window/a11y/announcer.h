@@ -12,7 +12,13 @@ class Announcer : public NotificationLabel {
   Q_OBJECT
 
  public:
-  explicit Announcer(QWidget* parent);
+  // In a dialog, Orca says a notification after the dialog's name and every
+  // label in it, the whole window again; there the announcer is a window of
+  // its own, never shown, which the dialog owns and which has no dialog
+  // around it.
+  enum class Place { InWindow, OwnWindow };
+
+  explicit Announcer(QWidget* parent, Place place = Place::InWindow);
 
   void Announce(const QString& text);
 };

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include "ui/form/texts.h"
+
 namespace velmira {
 namespace {
 
@@ -33,7 +35,9 @@ void* ValueCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString ValueCellAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return widget()->accessibleName();
+    case QAccessible::Name:
+      return m_cell->namedBriefly() ? QString::fromUtf8(kEmptyLockedCellName)
+                                    : widget()->accessibleName();
     // Not the tooltip, which Qt would take in its place: the typing hint is
     // for the eye, a screen reader would say it at every visit.
     case QAccessible::Description: return m_cell->spokenDescription();

@@ -119,6 +119,26 @@ void SolutionLines::ClearLines() {
   clear();
 }
 
+QModelIndex SolutionLines::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // QListView's End goes to the last row, hidden or not; the hidden ones are
+  // a closed section's, at the end, so the line shown before them is meant.
+  QModelIndex index = QListWidget::moveCursor(action, modifiers);
+  while (index.isValid() && isRowHidden(index.row())) index = index.siblingAtRow(index.row() - 1);
+  return index;
+}
+
+void SolutionLines::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // QListView tells a screen reader of the new current line as focused,
+  // focus or not: filled anew while the unit list has the focus, the lines
+  // would take it from the list box in the reader's eyes, and the window be
+  // read again. Told only where the lines have the focus.
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
 std::vector<int> SolutionLines::VisibleRows() const {
   std::vector<int> rows;
   for (int row = 0; row < count(); ++row) {

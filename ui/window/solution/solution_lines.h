@@ -26,6 +26,10 @@ class SolutionLines : public QListWidget {
   void ClearLines();
   // The rows a user sees, top to bottom.
   std::vector<int> VisibleRows() const;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 // Adds a line at the end: indented under its heading, bold as a heading,

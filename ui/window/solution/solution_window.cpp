@@ -25,6 +25,7 @@
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
+#include "ui/window/a11y/choice_accessible.h"
 #include "ui/window/behind_modal.h"
 #include "ui/window/layout.h"
 #include "ui/window/program_module.h"
@@ -105,7 +106,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
   setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
 
-  m_announcer = new Announcer(this);
+  m_announcer = new Announcer(this, Announcer::Place::OwnWindow);
   QLayout* tools = CreateUnitChoice();
   CreateCopyAndPrint();
   InstallAccessibleInterfaces();
@@ -124,14 +125,20 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
 }
 
 QLayout* SolutionWindow::CreateUnitChoice() {
-  m_unit = new QComboBox(this);
+  // Says its current unit, as Qt's own list box does not.
+  m_unit = new ChoiceBox(this);
   m_unit->addItem(Utf8(kNoUnit));
   for (const LengthUnitSymbol& symbol : kLengthUnitSymbols) m_unit->addItem(Utf8(symbol.latin));
   auto* unitLabel = new QLabel(Utf8(kUnitChoice), this);
   unitLabel->setBuddy(m_unit);
-  m_unit->setAccessibleName(Utf8(kUnitChoice).remove(QLatin1Char(':')));
-  connect(m_unit, &QComboBox::activated, this,
-          [this](int index) { emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index))); });
+  const QString unitName = Utf8(kUnitChoice).remove(QLatin1Char(':'));
+  unitLabel->setAccessibleName(unitName);
+  m_unit->setAccessibleName(unitName);
+  connect(m_unit, &QComboBox::activated, this, [this](int index) {
+    emit unitChosen(kUnitOrder.at(static_cast<std::size_t>(index)));
+    // A screen reader passes over a change of a focused list box's choice.
+    m_announcer->Announce(m_unit->currentText());
+  });
 
   auto* tools = new QHBoxLayout;
   tools->addWidget(unitLabel);
@@ -260,6 +267,7 @@ void SolutionWindow::Fill() {
   m_lines->ClearLines();
   m_stepsItem = nullptr;
   for (const SolutionLine& line : m_solution) AddSolutionLine(m_lines, line);
+  AddDrawingLine();
   if (!m_steps.empty()) {
     m_stepsItem = new QListWidgetItem(m_lines);
     m_stepsItem->setData(SolutionLines::kWrittenRole, Utf8(kProgramSteps));
@@ -271,6 +279,16 @@ void SolutionWindow::Fill() {
   }
   // A screen reader starts at the first line, as the eye does.
   m_lines->setCurrentRow(0);
+}
+
+void SolutionWindow::AddDrawingLine() {
+  // What the drawing shows, where the arrow keys reach it: a screen reader
+  // says a dialog's pictures only when asked. Not copied, not printed: the
+  // printout has the drawing.
+  const QString line = Utf8(kDrawingLine).arg(Utf8(kDrawingName), Utf8(kDrawingDescription));
+  auto* item = new QListWidgetItem(line, m_lines);
+  item->setData(SolutionLines::kWrittenRole, line);
+  item->setData(Qt::AccessibleTextRole, line);
 }
 
 void SolutionWindow::ToggleSteps(QListWidgetItem* item) {

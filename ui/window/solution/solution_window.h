@@ -76,6 +76,7 @@ class SolutionWindow : public QDialog {
   void ChainTabOrder(QWidget* close);
 
   void Fill();
+  void AddDrawingLine();
   void ToggleSteps(QListWidgetItem* item);
   void ShowStepsState();
   void Print();
