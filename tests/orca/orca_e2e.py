@@ -49,8 +49,6 @@ from velmira_e2e import (CALCULATIONS, CELL_COUNT, CLEAR, ERROR_TITLE,  # noqa: 
 STOCK = {"bg_BG-stock", "en_US-stock"}
 ALL_RUNS = {"bg_BG", "en_US"} | STOCK
 KNOWN_GAPS = {
-    "no punctuation word in the program's speech":
-        ("2. nothing spoken that is punctuation", STOCK),
     "\"Решение\" opens on its first line":
         ("6. \"Решение\" by keyboard", ALL_RUNS),
 }
