@@ -209,6 +209,11 @@ TEST_P(NoticeNote, AGivenNotReadAsItStandsIsNotedAtItsRowAndChangesNothingElse) 
   if (c.note.isEmpty()) return;
   EXPECT_EQ(form.notice()->text(), c.note);
   EXPECT_EQ(AccessibleText(form.notice(), QAccessible::Name), spoken);
+  // Read as text too, by a screen reader that reads it after the name.
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(form.notice())->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), spoken);
   EXPECT_EQ(form.text2(0)->toolTip(), kTypingHint);
 }
 

@@ -14,15 +14,17 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
 NotificationAccessible::NotificationAccessible(NotificationLabel* label)
     : AccessibleTextWidget(label, QAccessible::Notification) {}
 
-QString NotificationAccessible::AllText() const { return static_cast<QLabel*>(widget())->text(); }
+// The text is the spoken form too: newer Orca reads a note's text after its
+// name, and the quotes and colons of what is shown would be said as words.
+QString NotificationAccessible::AllText() const {
+  const auto* label = static_cast<NotificationLabel*>(widget());
+  return label->spokenText().isEmpty() ? label->text() : label->spokenText();
+}
 
 QString NotificationAccessible::text(QAccessible::Text t) const {
   // The name is what is spoken; a description would be spoken after it.
   switch (t) {
-    case QAccessible::Name: {
-      const QString& spoken = static_cast<NotificationLabel*>(widget())->spokenText();
-      return spoken.isEmpty() ? AllText() : spoken;
-    }
+    case QAccessible::Name: return AllText();
     case QAccessible::Description: return {};
     default: return QAccessibleWidget::text(t);
   }
