@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/accessible_events.h"
 #include "tests/support/accessible_text.h"
 #include "tests/support/poller.h"
 #include "tests/support/row_name.h"
@@ -455,6 +456,21 @@ TEST_F(TaskWindowTest, PrintsTheSolutionWithTheDrawing) {
   EXPECT_TRUE(written.endsWith("%%EOF\n")) << written.right(40).toStdString();
   // Text alone makes a few kilobytes; the drawing's image more.
   EXPECT_GT(written.size(), 20000);
+}
+
+// Coming to the solution, a screen reader hears its current line, not the
+// list alone: the list reports the focus for itself and then for the line.
+TEST_F(TaskWindowTest, TheSolutionIsReadFromItsCurrentLine) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::R), QStringLiteral("3"));
+  Type(task->field(Q::H), QStringLiteral("5"));
+  QTest::keyClick(task->field(Q::H), Qt::Key_Return);
+  ASSERT_EQ(task->lines()->currentRow(), 0);
+  test::AccessibleEvents events;
+  task->lines()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events.Count(task->lines(), QAccessible::Focus), 2);
 }
 
 TEST_F(TaskWindowTest, EscapeClosesIt) {

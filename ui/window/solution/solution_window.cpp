@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/solution/solution_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -269,20 +268,6 @@ void SolutionWindow::ShowStepsState() {
 }
 
 bool SolutionWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_lines && event->type() == QEvent::FocusIn && m_lines->currentRow() >= 0) {
-    // The list tells a screen reader of its current line only when the line
-    // changes; coming to the list, it should say the line too, after the
-    // list's own focus event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!m_lines->hasFocus() || m_lines->currentRow() < 0) return;
-          QAccessibleEvent focus(m_lines, QAccessible::Focus);
-          focus.setChild(m_lines->currentRow());
-          QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
-  }
   if (watched == m_lines && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
