@@ -135,6 +135,22 @@ TEST_F(TaskWindowTest, TheCellsMenuOpensIt) {
   EXPECT_TRUE(form.taskWindow()->isVisible());
 }
 
+// Where no key can be sent, an assistive tool opens it by the main
+// window's action.
+TEST_F(TaskWindowTest, TheMainWindowsActionOpensIt) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form);
+  ASSERT_NE(frame, nullptr);
+  QAccessibleActionInterface* actions = frame->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  const QString name = QStringLiteral("Друга задача…");
+  ASSERT_TRUE(actions->actionNames().contains(name))
+      << actions->actionNames().join(", ").toStdString();
+  actions->doAction(name);
+  QCoreApplication::processEvents();
+  ASSERT_NE(form.taskWindow(), nullptr);
+  EXPECT_TRUE(form.taskWindow()->isVisible());
+}
+
 TEST_F(TaskWindowTest, EveryFieldIsNamedByItsQuantity) {
   TaskWindow* task = OpenByKey();
   ASSERT_NE(task, nullptr);
