@@ -757,7 +757,8 @@ def task(s, checks):
     heard = s.settled(mark, timeout=10)
     log(f"after F2: heard {heard!r}")
     first, _ = TASK_GIVENS[0]
-    expect_heard(f"{TASK_TITLE!r} as it opens", heard, TASK_TITLE, first)
+    # The field may be said by its label, which begins with a capital.
+    expect_heard(f"{TASK_TITLE!r} as it opens", [said(heard).lower()], TASK_TITLE.lower(), first)
     for name, text in TASK_GIVENS:
         if name != first:
             s.reach(name)
