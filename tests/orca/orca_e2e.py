@@ -758,7 +758,8 @@ def task(s, checks):
     log(f"after F2: heard {heard!r}")
     first, _ = TASK_GIVENS[0]
     # The field may be said by its label, which begins with a capital.
-    expect_heard(f"{TASK_TITLE!r} as it opens", [said(heard).lower()], TASK_TITLE.lower(), first)
+    expect_heard(f"{TASK_TITLE!r} as it opens", [said(heard).lower()], TASK_TITLE.lower(),
+                 first.lower())
     for name, text in TASK_GIVENS:
         if name != first:
             s.reach(name)
@@ -778,7 +779,7 @@ def task(s, checks):
         raise Failure(f"the task's answer: expected to hear {volume_name} {shown!r}\n"
                       f"  heard {heard!r}")
     expect_heard("the task's answer", heard, volume_name)
-    answers = [u for u in heard if not is_key_echo(u) and volume_name in u]
+    answers = [u for u in heard if not is_orca_word(u) and volume_name in u]
     expect("utterances of the task's answer", len(answers), 1)
 
     # Tab on from the relation's field reaches the lines, said from the first;

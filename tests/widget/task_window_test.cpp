@@ -184,6 +184,8 @@ TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
   task->soughtBox(Q::R)->setChecked(true);
   task->soughtBox(Q::V)->setChecked(true);
   QTest::keyClick(task->field(Q::S), Qt::Key_Return);
+  // The pupil stays where they typed.
+  EXPECT_EQ(QApplication::focusWidget(), task->field(Q::S));
   EXPECT_EQ(task->field(Q::R)->text(), QStringLiteral("5,000"));
   EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
   EXPECT_EQ(task->field(Q::d)->text(), QString());
