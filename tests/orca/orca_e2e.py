@@ -788,9 +788,10 @@ def task(s, checks):
     spoken = [lines.get_child_at_index(i).get_name() for i in range(2)]
     s.reach(CLEAR)
     mark = s.heard.mark()
+    count = len(s.focus_log)
     s.key("Tab")
     s.wait_until(f"{TASK_SOLUTION!r} to take the focus",
-                 lambda: s.pump() or TASK_SOLUTION in s.focus_log[-1:], 5)
+                 lambda: s.pump() or TASK_SOLUTION in s.focus_log[count:], 5)
     heard = s.settled(mark, timeout=5, quiet=1.0)
     log(f"Tab to the lines: heard {heard!r}")
     expect_heard("the task's solution as Tab reaches it", heard, TASK_SOLUTION, spoken[0])

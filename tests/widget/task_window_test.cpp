@@ -491,6 +491,19 @@ TEST_F(TaskWindowTest, TheSolutionIsReadFromItsCurrentLine) {
   EXPECT_EQ(events.Count(task->lines(), QAccessible::Focus), 2);
 }
 
+// The lines filled after Enter leave a screen reader in the field.
+TEST_F(TaskWindowTest, TheSolutionTakesNoFocusFromTheField) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  Type(task->field(Q::R), QStringLiteral("3"));
+  Type(task->field(Q::H), QStringLiteral("5"));
+  test::AccessibleEvents events;
+  QTest::keyClick(task->field(Q::H), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(task->lines()->currentRow(), 0);
+  EXPECT_EQ(events.Count(task->lines(), QAccessible::Focus), 0);
+}
+
 TEST_F(TaskWindowTest, EscapeClosesIt) {
   TaskWindow* task = OpenByKey();
   ASSERT_NE(task, nullptr);
