@@ -1128,9 +1128,8 @@ def scenario_task_by_action(s, form):
     solve_task(s, window, [("височина H", "7"), ("околна повърхнина S", "70π")], "",
                ["радиус R", "обем V"], [("радиус R", "5,000"), ("обем V", "549,779")],
                by_enter=False)
-    lines = task_lines(s, window)
-    if "Отговор: R = 5; V ≈ 549,779" not in lines:
-        raise Failure(f"the solution should give the answer; it reads {lines!r}")
+    expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
+                       ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
     drawing = s.find_all((Atspi.Role.UNKNOWN, Atspi.Role.FILLER, Atspi.Role.PANEL,
                           Atspi.Role.IMAGE, Atspi.Role.CANVAS), window)
     described = [d.get_description() for d in drawing if d.get_name() == TASK_DRAWING]

@@ -433,7 +433,8 @@ TEST_F(TaskWindowTest, CopiesTheSolutionAsPlainText) {
   QTest::mouseClick(task->copyButton(), Qt::LeftButton);
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_EQ(copied, Lines(task).join(u'\n') + u'\n');
-  EXPECT_TRUE(copied.contains(QStringLiteral("Отговор: S₁ ≈ 942,478\n"))) << copied.toStdString();
+  EXPECT_TRUE(copied.contains(QStringLiteral("Отговор:\nS₁ = 300π кв. ед. ≈ 942,478 кв. ед.\n")))
+      << copied.toStdString();
   EXPECT_EQ(AccessibleText(task->announcer(), QAccessible::Name), QStringLiteral("Копирано"));
 }
 
