@@ -796,7 +796,8 @@ def task(s, checks):
     log(f"Tab to the lines: heard {heard!r}")
     expect_heard("the task's solution as Tab reaches it", heard, TASK_SOLUTION, spoken[0])
     heard = s.press_and_hear("Down")
-    expect_heard("Down in the task's solution", heard, spoken[1])
+    # Its first words: how a voice reads a letter's index is the voice's.
+    expect_heard("Down in the task's solution", heard, spoken[1].split(",")[0])
     s.collect_texts()
 
     s.key("Escape")
