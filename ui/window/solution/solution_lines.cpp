@@ -156,17 +156,6 @@ void SolutionLines::focusInEvent(QFocusEvent* event) {
       Qt::QueuedConnection);
 }
 
-void SolutionLines::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  // QListView tells a screen reader that its new current line has the focus
-  // even while the list has none: filled after a calculation, it would take
-  // the reader away from the field the pupil is in.
-  if (hasFocus()) {
-    QListWidget::currentChanged(current, previous);
-  } else {
-    QAbstractItemView::currentChanged(current, previous);
-  }
-}
-
 std::vector<int> SolutionLines::VisibleRows() const {
   std::vector<int> rows;
   for (int row = 0; row < count(); ++row) {

@@ -31,7 +31,6 @@ class SolutionLines : public QListWidget {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 // Adds a line at the end: indented under its heading, bold as a heading,
