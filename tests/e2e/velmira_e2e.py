@@ -1009,6 +1009,8 @@ def scenario_solution_picture(s, form, save_to):
 
 TASK_TITLE = "Задача с цилиндър"
 TASK_SOLUTION = "Решение на задачата"
+TASK_DRAWING = "Чертеж на цилиндъра от задачата"
+OTHER_TASK = "Друга задача…"
 CHECK_ROLES = (Atspi.Role.CHECK_BOX,)
 
 
@@ -1067,7 +1069,7 @@ def solve_task(s, window, typed, relation, sought, expected, by_enter):
         field = s.find(CELL_ROLES, "връзка", root=window)
         s.write_text(field, relation)
     for name in sought:
-        s.click(s.find(CHECK_ROLES, f"търси се {name}", root=window))
+        s.press(s.find(CHECK_ROLES, f"търси се {name}", root=window))
     if by_enter:
         s.click(field)
         s.key("Return")
@@ -1107,6 +1109,36 @@ def scenario_task(s, form):
     expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
                        ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
     close_by_escape(s, TASK_TITLE)
+
+
+def scenario_task_by_action(s, form):
+    """As an assistive tool works the program, on any display server: the
+    main window's action "Друга задача…" opens "Задача с цилиндър" (no key
+    reaches it under Wayland); a book task written into its fields over the
+    bus and "Изчисли" pressed give the answers in the fields and the
+    solution's lines, the drawing says in words what it marks, and
+    "Затвори" closes it."""
+    names = [Atspi.Action.get_action_name(s.window, i)
+             for i in range(Atspi.Action.get_n_actions(s.window))]
+    if OTHER_TASK not in names:
+        raise Failure(f"the main window should offer the action {OTHER_TASK!r}; it offers {names!r}")
+    log(f"action {OTHER_TASK!r} of {names!r} on the main window")
+    Atspi.Action.do_action(s.window, names.index(OTHER_TASK))
+    window = s.wait_until(f"a window titled {TASK_TITLE!r}", lambda: s.top_level(TASK_TITLE), 10)
+    solve_task(s, window, [("височина H", "7"), ("околна повърхнина S", "70π")], "",
+               ["радиус R", "обем V"], [("радиус R", "5,000"), ("обем V", "549,779")],
+               by_enter=False)
+    expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
+                       ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
+    drawing = s.find_all((Atspi.Role.UNKNOWN, Atspi.Role.FILLER, Atspi.Role.PANEL,
+                          Atspi.Role.IMAGE, Atspi.Role.CANVAS), window)
+    described = [d.get_description() for d in drawing if d.get_name() == TASK_DRAWING]
+    if len(described) != 1 or not all(q in described[0]
+                                       for q in ("височина H", "околна повърхнина S")):
+        raise Failure(f"the drawing {TASK_DRAWING!r} should say it marks H and S; "
+                      f"it says {described!r}")
+    s.bus_press(s.find(BUTTON_ROLES, "Затвори", root=window))
+    s.wait_until(f"{TASK_TITLE!r} to close", lambda: s.top_level(TASK_TITLE) is None, 10)
 
 
 def scenario_task_picture(s, form, save_to):
@@ -1314,6 +1346,11 @@ SCENARIOS = {
     "languages": (scenario_languages, {"LANG": "en_US.UTF-8"}, EVERYWHERE, {}),
     "focus_before_caret": (scenario_focus_before_caret, {}, X_ONLY, {}),
     "task": (scenario_task, {"LANG": "bg_BG.UTF-8"}, X_ONLY, {}),
+    # Qt 6.4 asks the seat for its text input when a field with the caret
+    # is painted in an active window; headless Weston has no seat: without
+    # the compose input method, Qt crashes there (a real desktop has a seat).
+    "task_by_action": (scenario_task_by_action, {"LANG": "bg_BG.UTF-8", "QT_IM_MODULE": "compose"},
+                       EVERYWHERE, {}),
     # Weston draws no window frames, so Qt draws its own into the same
     # buffer; a desktop that frames windows itself gets the bare window,
     # which is what the buffer's size is checked against here.

@@ -12,7 +12,8 @@ speech-dispatcher runs either with a configuration of nothing but that
 module ("private") or with Debian's own /etc/speech-dispatcher/speechd.conf
 plus that module ("stock"), which reads punctuation out as words. The keys
 are real (XTEST), as a pupil presses them: every variant calculated by Enter,
-a fault, "Решение" with Tab through its controls, copy, "Изчисти".
+a fault, "Решение" with Tab through its controls, copy, "Изчисти", and a
+book task in "Задача с цилиндър".
 
 What the program does not do yet is listed in KNOWN_GAPS; such a check
 fails as expected, and one that passes while listed fails the run, so that
@@ -39,9 +40,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 from e2e_session import Failure, Session, _Keyboard, install_deadline, log  # noqa: E402
-from velmira_e2e import (CALCULATIONS, CELL_COUNT, CLEAR, ERROR_TITLE,  # noqa: E402
-                         SOLUTION_TITLE, TITLE, cell_name, expect, find_cell, given_cells,
-                         solution_lines)
+from velmira_e2e import (CALCULATIONS, CELL_COUNT, CELL_ROLES, CLEAR, ERROR_TITLE,  # noqa: E402
+                         SOLUTION_TITLE, TASK_SOLUTION, TASK_TITLE, TITLE, cell_name, expect,
+                         find_cell, given_cells, solution_lines)
 
 # What the program does not do yet, each by the check that shows it, with
 # the item of issue 28 that mends it and the runs in which it fails today.
@@ -557,6 +558,7 @@ def scenario(s, checks, locale):
     solution(s, checks)
     fault(s, checks)
     clear(s, checks)
+    task(s, checks)
 
     spoken_punctuation(s, checks)
     everything = said(s.heard.since(0))
@@ -737,6 +739,72 @@ def clear(s, checks):
     log(f"after \"Изчисти\": heard {heard!r}")
     checks.gap("\"Изчисти\" says \"Таблицата е изчистена\"",
                lambda: expect_heard("\"Изчисти\"", heard, "Таблицата е изчистена"))
+
+
+# R = 3 and H = 5, nothing marked: every other quantity, V = 45π among them.
+TASK_GIVENS = (("радиус R", "3"), ("височина H", "5"))
+TASK_VOLUME = ("обем V", "141.372")
+
+
+def task(s, checks):
+    """"Задача с цилиндър" by F2: two facts typed, Enter, the answers heard
+    once; the solution read line by line from its first; Escape closes it."""
+    s.focus_window(s.window_id)
+    mark = s.heard.mark()
+    s.key("F2")
+    window = s.wait_until(f"the window {TASK_TITLE!r}", lambda: s.top_level(TASK_TITLE), 10)
+    s.focus_window(s.x_window_of(TASK_TITLE))
+    heard = s.settled(mark, timeout=10)
+    log(f"after F2: heard {heard!r}")
+    first, _ = TASK_GIVENS[0]
+    # The field may be said by its label, which begins with a capital.
+    expect_heard(f"{TASK_TITLE!r} as it opens", [said(heard).lower()], TASK_TITLE.lower(),
+                 first.lower())
+    for name, text in TASK_GIVENS:
+        if name != first:
+            s.reach(name)
+        cell = s.find(CELL_ROLES, name, root=window)
+        s.type_text(text, shown=lambda typed, cell=cell: s.text_of(cell) == typed)
+    volume_name, volume = TASK_VOLUME
+    field = s.find(CELL_ROLES, volume_name, root=window)
+    mark = s.heard.mark()
+    s.key("Return")
+    s.wait_until(f"{volume_name!r} after Enter", lambda: s.text_of(field), 10)
+    heard = s.settled(mark, timeout=10, quiet=1.0)
+    log(f"the task's answer: heard {heard!r}")
+    s.collect_texts()
+    shown = s.text_of(field)
+    text = re.sub(r"(\d)\s+([.,])(?=\d)", r"\1\2", said(heard))
+    if shown not in text and comma(volume) not in text:
+        raise Failure(f"the task's answer: expected to hear {volume_name} {shown!r}\n"
+                      f"  heard {heard!r}")
+    expect_heard("the task's answer", heard, volume_name)
+    answers = [u for u in heard if not is_orca_word(u) and volume_name in u]
+    expect("utterances of the task's answer", len(answers), 1)
+
+    # Tab on from the relation's field reaches the lines, said from the first;
+    # Down says the next.
+    lines = s.find(("list",), TASK_SOLUTION, root=window)
+    spoken = [lines.get_child_at_index(i).get_name() for i in range(2)]
+    s.reach(CLEAR)
+    mark = s.heard.mark()
+    count = len(s.focus_log)
+    s.key("Tab")
+    s.wait_until(f"{TASK_SOLUTION!r} to take the focus",
+                 lambda: s.pump() or TASK_SOLUTION in s.focus_log[count:], 5)
+    heard = s.settled(mark, timeout=5, quiet=1.0)
+    log(f"Tab to the lines: heard {heard!r}")
+    expect_heard("the task's solution as Tab reaches it", heard, TASK_SOLUTION, spoken[0])
+    heard = s.press_and_hear("Down")
+    # Its first words: how a voice reads a letter's index is the voice's.
+    expect_heard("Down in the task's solution", heard, spoken[1].split(",")[0])
+    s.collect_texts()
+
+    s.key("Escape")
+    s.wait_until(f"{TASK_TITLE!r} to close on Escape", lambda: s.top_level(TASK_TITLE) is None,
+                 10)
+    s.focus_window(s.window_id)
+    s.settled(s.heard.mark(), timeout=3)
 
 
 def spoken_punctuation(s, checks):

@@ -49,6 +49,7 @@
 #include "ui/window/solution/cylinder_drawing.h"
 #include "ui/window/solution/line_breaks.h"
 #include "ui/window/solution/print_dialog.h"
+#include "ui/window/solution/printed_solution.h"
 #include "ui/window/solution/solution_lines.h"
 
 namespace velmira {

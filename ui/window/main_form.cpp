@@ -32,6 +32,7 @@
 #include "ui/form/solution/school_solution.h"
 #include "ui/form/solution/solution_text.h"
 #include "ui/form/solution/spoken_form.h"
+#include "ui/form/task/task_form_texts.h"
 #include "ui/form/texts.h"
 #include "ui/window/a11y/accessible_factory.h"
 #include "ui/window/a11y/announcer.h"
@@ -73,10 +74,39 @@ void FixColours(QWidget* widget, QColor back, std::initializer_list<QPalette::Co
 }
 
 // A plain top-level widget would be a "filler"; a screen reader announces
-// a window by its frame.
+// a window by its frame. The frame offers "Друга задача…" as an action too,
+// for the tools that work a window over the accessibility bus, where they
+// can send it no key (under Wayland).
+class MainFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit MainFrameAccessible(MainForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << Utf8(kMenuOtherTask);
+  }
+  QString localizedActionName(const QString& name) const override {
+    return name == Utf8(kMenuOtherTask) ? name : QAccessibleWidget::localizedActionName(name);
+  }
+  void doAction(const QString& name) override {
+    if (name != Utf8(kMenuOtherTask)) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    // After the bus has its answer; and never behind a modal box, which
+    // stops keys and clicks but not an action.
+    auto* form = static_cast<MainForm*>(widget());
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+          if (!BehindModal(form)) form->ShowTask();
+        },
+        Qt::QueuedConnection);
+  }
+};
+
 QAccessibleInterface* FrameAccessible(const QString& className, QObject* object) {
   if (className != QLatin1String(MainForm::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return new MainFrameAccessible(static_cast<MainForm*>(object));
 }
 
 }  // namespace

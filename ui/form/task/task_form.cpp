@@ -98,7 +98,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
                             : kGivenTooLarge;
       const std::string said = Fill(why, {texts.letter});
       if (!reading.note.empty()) m_view.NoteField(q, reading.note);
-      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}, {}}, m_format));
       return;
     }
     isGiven[i] = true;
@@ -130,7 +130,7 @@ void TaskForm::Calculate(ExactEvaluator exact) {
     const Outcome<double> value = ValueOf(g.exact.exact);
     if (!value) {
       const std::string said = Fill(kGivenTooLarge, {texts.letter});
-      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
+      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}, {}}, m_format));
       return;
     }
     facts.Given(g.quantity, value.value());
@@ -143,6 +143,8 @@ void TaskForm::Calculate(ExactEvaluator exact) {
 
   // The relation as typed, then those the check boxes state.
   const std::string relationText = m_view.GetRelationText();
+  const bool squareAxialSection = m_view.IsChecked(TaskCheck::SquareAxialSection);
+  const bool squareDevelopment = m_view.IsChecked(TaskCheck::SquareDevelopment);
   std::optional<TaskRelation> typedRelation;
   if (!relationText.empty()) {
     const RelationReading relation = ReadRelation(relationText, m_format);
@@ -150,14 +152,18 @@ void TaskForm::Calculate(ExactEvaluator exact) {
       noteGivens();
       m_view.NoteRelation(TextOf(relation.fault));
       const std::string said = Fill(kRelationUnread, {TextOf(relation.fault)});
-      m_view.ShowReport(Spoken({said, said, {TextLine(LineRole::Note, said)}}, m_format));
+      m_view.ShowReport(Spoken({said,
+                                said,
+                                {TextLine(LineRole::Note, said)},
+                                PictureOf(isGiven, {}, squareAxialSection, squareDevelopment)},
+                               m_format));
       return;
     }
     typedRelation = *relation.relation;
     facts.Related(*typedRelation);
   }
-  if (m_view.IsChecked(TaskCheck::SquareAxialSection)) facts.Related(kSquareAxialSection);
-  if (m_view.IsChecked(TaskCheck::SquareDevelopment)) facts.Related(kSquareDevelopment);
+  if (squareAxialSection) facts.Related(kSquareAxialSection);
+  if (squareDevelopment) facts.Related(kSquareDevelopment);
 
   const TaskOutcome outcome = SolveTask(facts);
   m_outcome = outcome;
@@ -178,11 +184,12 @@ void TaskForm::Calculate(ExactEvaluator exact) {
   for (const Given& g : givens) statement.givens.push_back({g.quantity, g.exact});
   statement.relationText = relationText;
   statement.relation = typedRelation;
-  statement.squareAxialSection = m_view.IsChecked(TaskCheck::SquareAxialSection);
-  statement.squareDevelopment = m_view.IsChecked(TaskCheck::SquareDevelopment);
+  statement.squareAxialSection = squareAxialSection;
+  statement.squareDevelopment = squareDevelopment;
   statement.sought = sought;
   TaskReport report;
   report.lines = TaskSolutionLines(statement, unit, m_format, exact);
+  report.picture = PictureOf(isGiven, typedRelation, squareAxialSection, squareDevelopment);
 
   if (outcome.kind != TaskOutcomeKind::Cylinders || outcome.cylinders.empty()) {
     for (std::size_t i = 0; i < kTaskQuantityCount; ++i) {
@@ -250,7 +257,7 @@ void TaskForm::Clear() {
   }
   m_view.SetRelationText({});
   for (int c = 0; c < kTaskCheckCount; ++c) m_view.SetChecked(static_cast<TaskCheck>(c), false);
-  m_view.ShowReport(Spoken({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}}, m_format));
+  m_view.ShowReport(Spoken({{}, {}, {TextLine(LineRole::Note, kTaskNoSolution)}, {}}, m_format));
 }
 
 void TaskForm::WriteResult(TaskQuantity q, double value) {

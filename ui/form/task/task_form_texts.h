@@ -66,4 +66,15 @@ inline constexpr char kSaidSeparator[] = "; ";
 inline constexpr char kTaskNoSolution[] =
     "Въведете данните на задачата и натиснете „Изчисли“; тук ще се появи решението.";
 
+// The drawing, in words: %1 the marked quantities, by name and letter.
+inline constexpr char kTaskDrawingName[] = "Чертеж на цилиндъра от задачата";
+inline constexpr char kTaskDrawingBare[] = "Прав кръгов цилиндър; още няма дадени величини.";
+inline constexpr char kTaskDrawingMarked[] = "Прав кръгов цилиндър; отбелязани са дадените: %1.";
+inline constexpr char kTaskDrawingDevelopment[] =
+    "До него е развивката на околната повърхнина: правоъгълник със страни обиколката на "
+    "основата C и височината H, между двете основи.";
+inline constexpr char kTaskDrawingAxialSection[] =
+    "До него е осното сечение: правоъгълник със страни диаметъра 2R и височината H, с "
+    "диагонала голямо D.";
+
 }  // namespace velmira

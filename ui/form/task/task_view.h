@@ -11,6 +11,7 @@
 
 #include "calc/task/task_quantity.h"
 #include "ui/form/solution/solution_text.h"
+#include "ui/form/task/task_picture.h"
 
 namespace velmira {
 
@@ -30,6 +31,8 @@ struct TaskReport {
   // Said once to a screen reader: the values written, or the outcome.
   std::string announcement;
   std::vector<SolutionLine> lines;
+  // The drawing: the task's givens marked, and the figure it speaks of.
+  TaskPicture picture;
 };
 
 class TaskView {

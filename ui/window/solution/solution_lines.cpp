@@ -139,6 +139,23 @@ void SolutionLines::currentChanged(const QModelIndex& current, const QModelIndex
   }
 }
 
+void SolutionLines::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (currentRow() < 0) return;
+  // The list tells a screen reader of its current line only when the line
+  // changes; coming to the list, it should say the line too, after the
+  // list's own focus event.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!hasFocus() || currentRow() < 0) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+      },
+      Qt::QueuedConnection);
+}
+
 std::vector<int> SolutionLines::VisibleRows() const {
   std::vector<int> rows;
   for (int row = 0; row < count(); ++row) {

@@ -30,6 +30,7 @@ class SolutionLines : public QListWidget {
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // Adds a line at the end: indented under its heading, bold as a heading,

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/solution/solution_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextDocument>
@@ -28,9 +24,8 @@
 #include "ui/window/a11y/choice_accessible.h"
 #include "ui/window/behind_modal.h"
 #include "ui/window/layout.h"
-#include "ui/window/program_module.h"
 #include "ui/window/solution/cylinder_drawing.h"
-#include "ui/window/solution/print_dialog.h"
+#include "ui/window/solution/printed_solution.h"
 #include "ui/window/solution/solution_lines.h"
 #include "ui/window/window_font.h"
 
@@ -52,27 +47,6 @@ constexpr std::array<LengthUnit, kLengthUnitCount> kUnitOrder = {
     LengthUnit::None, LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Decimetre,
     LengthUnit::Metre};
 
-QString ParagraphStyle(LineRole role) {
-  switch (role) {
-    case LineRole::Heading: return QStringLiteral("font-weight:bold; margin:10px 0 2px 0;");
-    case LineRole::Given:
-    case LineRole::Formula:
-    case LineRole::Step: return QStringLiteral("margin:0 0 0 16px;");
-    case LineRole::Result: return QStringLiteral("margin:0 0 0 16px; font-weight:bold;");
-    case LineRole::Note: return QStringLiteral("margin:4px 0 0 0;");
-  }
-  return {};
-}
-
-QString Html(const std::vector<SolutionLine>& lines) {
-  QString html;
-  for (const SolutionLine& line : lines) {
-    html += QStringLiteral("<p style=\"") + ParagraphStyle(line.role) + QStringLiteral("\">") +
-            LineHtml(line) + QStringLiteral("</p>");
-  }
-  return html;
-}
-
 // What each letter of the drawing stands for, a line each.
 QString DrawingLegend() {
   QString legend;
@@ -84,22 +58,6 @@ QString DrawingLegend() {
 }
 
 }  // namespace
-
-QString LineHtml(const SolutionLine& line) {
-  QString html;
-  for (const TextPiece& piece : line.pieces) {
-    switch (piece.kind) {
-      case TextPiece::Kind::Text: html += Utf8(piece.text).toHtmlEscaped(); break;
-      // The parentheses stay under the bar, so that the text a screen reader
-      // gets says just as clearly what the root covers.
-      case TextPiece::Kind::RootStart:
-        html += QStringLiteral("<span style=\"text-decoration:overline\">(");
-        break;
-      case TextPiece::Kind::RootEnd: html += QStringLiteral(")</span>"); break;
-    }
-  }
-  return html;
-}
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Utf8(kSolutionTitle));
@@ -150,11 +108,8 @@ QLayout* SolutionWindow::CreateUnitChoice() {
 void SolutionWindow::CreateCopyAndPrint() {
   m_copy = new QPushButton(Utf8(kCopySolution), this);
   m_copy->setAutoDefault(false);
-  connect(m_copy, &QPushButton::clicked, this, [this] {
-    if (BehindModal(this)) return;
-    QGuiApplication::clipboard()->setText(PlainText());
-    m_announcer->Announce(Utf8(kCopied));
-  });
+  connect(m_copy, &QPushButton::clicked, this,
+          [this] { CopySolution(this, PlainText(), m_announcer); });
   m_print = new QPushButton(Utf8(kPrintSolution), this);
   // Without its "…", which a voice may read aloud.
   m_print->setAccessibleName(Utf8(SpokenForm(kPrintSolution, SpokenNumberFormat())));
@@ -180,14 +135,14 @@ void SolutionWindow::CreateLines() {
 }
 
 void SolutionWindow::CreateSide() {
-  auto* drawing = new CylinderDrawing(this);
+  m_drawing = new CylinderDrawing(this);
   QFont formulaFont = font();
   formulaFont.setPointSize(kFontPoints + 4);
   formulaFont.setBold(true);
   m_side = new QWidget(this);
   auto* side = new QVBoxLayout(m_side);
   side->setContentsMargins(0, 0, 0, 0);
-  side->addWidget(drawing, 1);
+  side->addWidget(m_drawing, 1);
   const std::pair<const char*, Formula> formulas[] = {
       {kLateralFormula, Formula::LateralFromRadiusHeight},
       {kVolumeFormula, Formula::VolumeFromRadiusHeight}};
@@ -199,13 +154,13 @@ void SolutionWindow::CreateSide() {
     label->setAccessibleName(Utf8(TextsOf(words).words));
     // A label of the drawing: a screen reader reads a dialog's unrelated
     // labels on opening, before its first line.
-    label->setBuddy(drawing);
+    label->setBuddy(m_drawing);
     side->addWidget(label);
   }
   const QString legend = DrawingLegend();
   m_legend = new QLabel(legend, m_side);
   m_legend->setAccessibleName(Utf8(SpokenForm(legend.toStdString(), SpokenNumberFormat())));
-  m_legend->setBuddy(drawing);
+  m_legend->setBuddy(m_drawing);
   side->addWidget(m_legend);
 }
 
@@ -313,20 +268,6 @@ void SolutionWindow::ShowStepsState() {
 }
 
 bool SolutionWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_lines && event->type() == QEvent::FocusIn && m_lines->currentRow() >= 0) {
-    // The list tells a screen reader of its current line only when the line
-    // changes; coming to the list, it should say the line too, after the
-    // list's own focus event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!m_lines->hasFocus() || m_lines->currentRow() < 0) return;
-          QAccessibleEvent focus(m_lines, QAccessible::Focus);
-          focus.setChild(m_lines->currentRow());
-          QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
-  }
   if (watched == m_lines && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
@@ -339,52 +280,23 @@ bool SolutionWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString SolutionWindow::PlainText() const {
-  QStringList out;
-  for (const SolutionLine& line : m_solution) out << Utf8(velmira::PlainText(line));
-  if (m_stepsOpen && !m_steps.empty()) {
-    out << Utf8(kProgramSteps);
-    for (const SolutionLine& line : m_steps) out << Utf8(velmira::PlainText(line));
-  }
-  return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  QString text = PlainLines(m_solution);
+  if (m_stepsOpen && !m_steps.empty())
+    text += Utf8(kProgramSteps) + QLatin1Char('\n') + PlainLines(m_steps);
+  return text;
 }
 
 std::unique_ptr<QTextDocument> SolutionWindow::PrintedDocument() const {
-  // The drawing as an image in the document, sharp at a printer's resolution,
-  // in its own proportions whatever shape the window gives it on screen.
-  CylinderDrawing drawing;
-  const int width = 2 * drawing.sizeHint().width();
-  drawing.resize(width, drawing.heightForWidth(width));
-  QImage image(drawing.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  drawing.render(&image, {}, {}, QWidget::DrawChildren);
-  auto document = std::make_unique<QTextDocument>();
-  document->setDefaultFont(font());
-  document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("drawing")), image);
-  // As a worksheet begins: a line for the pupil's name and class.
-  QString html = QStringLiteral("<p>") + Utf8(kPupilLine).toHtmlEscaped() +
-                 QStringLiteral("</p><h2>") + Utf8(kSolutionTitle).toHtmlEscaped() +
-                 QStringLiteral("</h2><p><img src=\"drawing\" width=\"%1\"></p>").arg(width / 2);
-  html += Html(m_solution);
+  QString html = LinesHtml(m_solution);
   if (m_stepsOpen && !m_steps.empty()) {
     html += QStringLiteral("<h3>") + Utf8(kProgramSteps).toHtmlEscaped() + QStringLiteral("</h3>") +
-            Html(m_steps);
+            LinesHtml(m_steps);
   }
-  document->setHtml(html);
-  return document;
+  return Worksheet(font(), Utf8(kSolutionTitle), *m_drawing, html);
 }
 
 void SolutionWindow::Print() {
-  // Modality stops clicks, not an assistive tool's press: one dialog at a time.
-  if (BehindModal(this)) return;
-  // Qt Print Support is loaded only now, with the module that shows its dialog.
-  const auto print =
-      reinterpret_cast<PrintWithDialog>(ModuleFunction(kPrintModule, kPrintFunction));
-  if (!print) {
-    QMessageBox::warning(this, Utf8(kPrintSolution), Utf8(kNoPrinting));
-    return;
-  }
-  const std::unique_ptr<QTextDocument> document = PrintedDocument();
-  print(this, document.get());
+  PrintSolution(this, [this] { return PrintedDocument(); });
 }
 
 void SolutionWindow::reject() {

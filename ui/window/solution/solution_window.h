@@ -25,6 +25,7 @@ class QTextDocument;
 namespace velmira {
 
 class Announcer;
+class CylinderDrawing;
 class SolutionLines;
 
 class SolutionWindow : public QDialog {
@@ -87,6 +88,7 @@ class SolutionWindow : public QDialog {
   QPushButton* m_print = nullptr;
   QBoxLayout* m_columns = nullptr;
   QWidget* m_side = nullptr;
+  CylinderDrawing* m_drawing = nullptr;
   QLabel* m_legend = nullptr;
   Announcer* m_announcer = nullptr;  // confirms what a key did
   std::vector<SolutionLine> m_solution;
@@ -100,8 +102,5 @@ class SolutionWindow : public QDialog {
 // narrower and as tall as the screen beside it, so that the grid stays in
 // view; only where even that is too narrow, over the main window's middle.
 QRect SolutionPlace(QSize wanted, QSize minimum, const QRect& mainFrame, const QRect& available);
-
-// A line as rich text: the root's bar as an overline over what it covers.
-QString LineHtml(const SolutionLine& line);
 
 }  // namespace velmira

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <utility>
 
 #include "ui/form/given_reading.h"
 #include "ui/form/solution/exact_module.h"
+#include "ui/form/solution/spoken_form.h"
 #include "ui/form/task/task_form_texts.h"
 #include "ui/form/task/task_quantity_texts.h"
 #include "ui/form/texts.h"
@@ -19,6 +21,8 @@
 #include "ui/window/keypad_period.h"
 #include "ui/window/notice_balloon.h"
 #include "ui/window/program_module.h"
+#include "ui/window/solution/cylinder_drawing.h"
+#include "ui/window/solution/printed_solution.h"
 #include "ui/window/solution/solution_lines.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/value_cell.h"
@@ -46,6 +50,11 @@ QString FieldCaption(TaskQuantity q) {
   name[0] = name[0].toUpper();
   return name + QLatin1Char(' ') + Utf8(texts.letter);
 }
+
+// The drawing above the solution's lines, and the least room for the lines.
+constexpr int kTaskDrawingMinimum = 200;
+constexpr int kTaskDrawingMaximum = 240;
+constexpr int kTaskLinesHeight = 160;
 
 }  // namespace
 
@@ -78,6 +87,17 @@ TaskWindow::TaskWindow(NumberFormat format, QWidget* parent)
   m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   m_lines->setMinimumWidth(320);
+  m_drawing = new CylinderDrawing(this);
+  // Room for the solution's lines below it.
+  m_drawing->setMinimumHeight(kTaskDrawingMinimum);
+  m_drawing->setMaximumHeight(kTaskDrawingMaximum);
+  m_lines->setMinimumHeight(kTaskLinesHeight);
+  m_copy = new QPushButton(Utf8(kCopySolution), this);
+  m_copy->setAutoDefault(false);
+  m_print = new QPushButton(Utf8(kPrintSolution), this);
+  // Without its "…", which a voice may read aloud.
+  m_print->setAccessibleName(Utf8(SpokenForm(kPrintSolution, SpokenNumberFormat())));
+  m_print->setAutoDefault(false);
   auto* close = new QPushButton(Utf8(kTaskClose), this);
   close->setAutoDefault(false);
 
@@ -85,9 +105,12 @@ TaskWindow::TaskWindow(NumberFormat format, QWidget* parent)
   buttons->addWidget(m_calculate);
   buttons->addWidget(m_clear);
   buttons->addStretch(1);
+  buttons->addWidget(m_copy);
+  buttons->addWidget(m_print);
   buttons->addWidget(close);
   auto* right = new QVBoxLayout;
   right->addWidget(m_outcome);
+  right->addWidget(m_drawing);
   right->addWidget(m_lines, 1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(m_grid);
@@ -104,6 +127,10 @@ TaskWindow::TaskWindow(NumberFormat format, QWidget* parent)
   connect(m_calculate, &QPushButton::clicked, this, &TaskWindow::Calculate);
   connect(m_clear, &QPushButton::clicked, this, &TaskWindow::Clear);
   connect(close, &QPushButton::clicked, this, &TaskWindow::reject);
+  connect(m_copy, &QPushButton::clicked, this,
+          [this] { CopySolution(this, PlainText(), m_announcer); });
+  connect(m_print, &QPushButton::clicked, this,
+          [this] { PrintSolution(this, [this] { return PrintedDocument(); }); });
 
   m_form.Clear();
   m_fields.front()->setFocus();
@@ -235,10 +262,18 @@ QLabel* TaskWindow::notice() const { return m_notice; }
 void TaskWindow::ShowReport(const TaskReport& report) {
   m_outcome->setText(Utf8(report.outcome));
   m_outcome->setVisible(!report.outcome.empty());
+  m_solution = report.lines;
+  m_drawing->ShowTask(report.picture);
   m_lines->ClearLines();
   for (const SolutionLine& line : report.lines) AddSolutionLine(m_lines, line);
   if (m_lines->count() > 0) m_lines->setCurrentRow(0);
   if (!report.announcement.empty()) m_announcer->Announce(Utf8(report.announcement));
+}
+
+QString TaskWindow::PlainText() const { return PlainLines(m_solution); }
+
+std::unique_ptr<QTextDocument> TaskWindow::PrintedDocument() const {
+  return Worksheet(font(), Utf8(kTaskTitle), *m_drawing, LinesHtml(m_solution));
 }
 
 void TaskWindow::Calculate() {

@@ -3,11 +3,15 @@
 // The window "Задача с цилиндър": a field and a "търси се" mark for each of
 // the ten quantities, a relation's field and two relations in words; it hands
 // "Изчисли" and "Изчисти" to TaskForm and shows what it reports beside the
-// fields. The main window makes it on first use.
+// fields: the solution's lines and a drawing of the cylinder with the task's
+// givens marked, which it copies and prints as "Решение" does. The main
+// window makes it on first use.
 
 #include <QDialog>
 #include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "calc/number_text.h"
 #include "ui/form/task/task_form.h"
@@ -17,10 +21,12 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTextDocument;
 
 namespace velmira {
 
 class Announcer;
+class CylinderDrawing;
 class NoticeBalloon;
 class SolutionLines;
 class ValueCell;
@@ -58,6 +64,15 @@ class TaskWindow : public QDialog, public TaskView {
   QPushButton* clearButton() const { return m_clear; }
   QLabel* outcome() const { return m_outcome; }
   SolutionLines* lines() const { return m_lines; }
+  CylinderDrawing* drawing() const { return m_drawing; }
+  QPushButton* copyButton() const { return m_copy; }
+  QPushButton* printButton() const { return m_print; }
+  Announcer* announcer() const { return m_announcer; }
+
+  // The solution as "Копирай решението" copies it, a line per line.
+  QString PlainText() const;
+  // The solution and the drawing, as "Печат…" prints them.
+  std::unique_ptr<QTextDocument> PrintedDocument() const;
   // The notes on fields not read as they stand; hidden when there are none.
   QLabel* notice() const;
 
@@ -79,6 +94,10 @@ class TaskWindow : public QDialog, public TaskView {
   QPushButton* m_clear = nullptr;
   QLabel* m_outcome = nullptr;
   SolutionLines* m_lines = nullptr;
+  CylinderDrawing* m_drawing = nullptr;
+  QPushButton* m_copy = nullptr;
+  QPushButton* m_print = nullptr;
+  std::vector<SolutionLine> m_solution;  // as shown
   NoticeBalloon* m_notice = nullptr;
   Announcer* m_announcer = nullptr;
   std::map<ValueCell*, QString> m_notes;  // in the order of the fields
