@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Numbers: a decimal comma, no groups, whatever the format written.
         SpokenCase{"us decimal point", &kUs, "R = 2.5", "радиусът R е 2,5"},
+        // A task's full surface and cube root.
+        SpokenCase{"full surface", &kBulgarian, "Търси се: R, S₁", "Търси се, радиусът R, S едно"},
+        SpokenCase{"cube root", &kBulgarian, "R = ∛8 = 2",
+                   "радиусът R е равен на корен кубичен от 8, равно на 2"},
         SpokenCase{"us groups", &kUs, "V = 1,234.5", "обемът V е 1234,5"},
         SpokenCase{"us three decimals", &kUs, "H = 2.500", "височината H е 2,500"},
         SpokenCase{"bulgarian no-break groups", &kBulgarian, "V = 12\u00A0345,5",

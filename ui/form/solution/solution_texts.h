@@ -64,12 +64,15 @@ struct SpokenSymbol {
   bool factor;  // a letter or a closing bracket: next to another, they multiply
 };
 inline constexpr SpokenSymbol kSpokenSymbols[] = {
+    // The full surface of a task, before the S it begins with.
+    {"S₁", "S едно", true},
     {kQuantities[0].letter, kQuantities[0].letter, true},
     {kQuantities[1].letter, kQuantities[1].letter, true},
     {kQuantities[2].letter, kQuantities[2].letter, true},
     {kQuantities[3].letter, kQuantities[3].letter, true},
     {"π", "пи", true},
     {"√", "корен квадратен от", false},
+    {"∛", "корен кубичен от", false},
     {"²", "на квадрат", true},
     {"³", "на куб", true},
     {"(", "отваря скоба", false},
