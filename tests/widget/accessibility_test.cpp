@@ -410,27 +410,35 @@ INSTANTIATE_TEST_SUITE_P(Enter, ResultFirst,
                                            OrderCase{"a given with a note", "1 абв", "10", true}),
                          test::ByTag());
 
-// A cell entered by Tab has its text selected; leaving it drops the
-// selection without telling a screen reader, which would say "unselected"
-// of a cell the user has left.
-TEST_F(AccessibilityTest, LeavingASelectedCellSaysNothingOfItsSelection) {
+// A cell entered by Tab has its text selected, and leaving it drops the
+// selection. A screen reader reads the selection when it handles an event,
+// which may be after the user has gone on: any word of the selection from
+// the visit, on the way in or out, reaches it once the selection is gone,
+// and it says "unselected" of a cell the user has left. So the selection is
+// in place when the focus is told, which a screen reader reads with it, and
+// neither its taking nor its dropping is told.
+TEST_F(AccessibilityTest, PassingASelectedCellSaysNothingOfItsSelection) {
   form.option1(1)->click();
   ValueCell* r = form.text2(4);
   ValueCell* v = form.text2(7);
   v->setText(QStringLiteral("10"));
+  const std::vector<QAccessible::Event> told = {QAccessible::TextSelectionChanged,
+                                                QAccessible::TextCaretMoved};
   for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     r->setFocus();
-    QTest::keyClick(r, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(v->hasFocus());
-    ASSERT_EQ(v->selectedText(), QStringLiteral("10"));
     test::AccessibleEvents events;
+    QTest::keyClick(r, Qt::Key_Tab);
+    ASSERT_TRUE(v->hasFocus());
+    EXPECT_EQ(Of(v)->textInterface()->selectionCount(), 1) << "when the focus is told";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v->selectedText(), QStringLiteral("10"));
     QTest::keyClick(v, key);
     QCoreApplication::processEvents();
     EXPECT_FALSE(v->hasFocus());
     EXPECT_FALSE(v->hasSelectedText());
     EXPECT_EQ(Of(v)->textInterface()->selectionCount(), 0);
-    EXPECT_EQ(events.Count(v, QAccessible::TextSelectionChanged), 0) << key;
+    for (const auto type : told) EXPECT_EQ(events.Count(v, type), 0) << key << " " << type;
     EXPECT_EQ(v->text(), QStringLiteral("10"));
   }
 }

@@ -32,6 +32,15 @@ Overhang OverhangOf(const QFontMetricsF& metrics, const QString& text) {
           static_cast<int>(std::ceil(std::max(0.0, -metrics.rightBearing(text.back()))))};
 }
 
+// What tells a screen reader of the edit's selection: the line control,
+// the edit's own child.
+QObject* LineControl(const QLineEdit* edit) {
+  for (QObject* child : edit->children()) {
+    if (child->inherits("QWidgetLineControl")) return child;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ValueCell::ValueCell(const QFont& font, QWidget* parent) : QLineEdit(parent), m_fullFont(font) {
@@ -137,11 +146,9 @@ void ValueCell::TellNameIfChanged() {
 void ValueCell::focusInEvent(QFocusEvent* event) {
   // Taking the focus moves the caret, and by Tab selects the text; a screen
   // reader that hears of the caret first takes it for a move inside some
-  // other control and says nothing of the cell, and one that hears of the
-  // selection first says the value before the cell. So the focus is told
-  // first (Qt tells it again afterwards, which a screen reader passes over),
-  // and the text selected once Qt has told it. A locked cell, clicked, has
-  // its full name again before that.
+  // other control and says nothing of the cell. So the focus is told first
+  // (Qt tells it again afterwards, which a screen reader passes over). A
+  // locked cell, clicked, has its full name again before that.
   TellNameIfChanged();
   QAccessibleEvent focus(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
@@ -153,27 +160,22 @@ void ValueCell::focusInEvent(QFocusEvent* event) {
   }
   QFocusEvent plain(event->type(), Qt::OtherFocusReason);
   QLineEdit::focusInEvent(&plain);
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (hasFocus()) selectAll();
-      },
-      Qt::QueuedConnection);
+  // The selection is read with the focus. Told apart, it reaches a screen
+  // reader that lags behind a quick Tab once the cell has dropped it again,
+  // and Orca says "Текстът не е избран." of a cell the user has left.
+  const QSignalBlocker untold(LineControl(this));
+  selectAll();
+  update();
 }
 
 void ValueCell::focusOutEvent(QFocusEvent* event) {
   // Qt drops the selection of a cell that is left and tells a screen reader
   // so before the next control has the focus: Orca says "Текстът не е
-  // избран." after each Tab. The selection goes here untold; the line
-  // control that would tell it is the edit's own child.
+  // избран." after each Tab. The selection goes here untold.
   const Qt::FocusReason reason = event->reason();
   if (hasSelectedText() && reason != Qt::ActiveWindowFocusReason &&
       reason != Qt::PopupFocusReason) {
-    QObject* control = nullptr;
-    for (QObject* child : children()) {
-      if (child->inherits("QWidgetLineControl")) control = child;
-    }
-    const QSignalBlocker untold(control);
+    const QSignalBlocker untold(LineControl(this));
     deselect();
     update();
   }
