@@ -763,9 +763,11 @@ def scenario_languages(s, form):
 def scenario_focus_before_caret(s, form):
     """X only, for real keys: Tab into a cell that holds a value, the first
     time and again, and Shift+Tab back into one, tell a screen reader of the
-    cell's focus before its caret or its selection; a reader that hears of
-    the caret first takes it for a move in some other control and says
-    nothing of the cell."""
+    cell's focus before any caret or selection event of it (a reader that
+    hears of the caret first takes it for a move in some other control and
+    says nothing of the cell), and the text is selected when the focus is
+    told, without an event of its own that a lagging reader could take for
+    the selection going."""
     focused = "object:state-changed:focused"
     told = []
 
@@ -779,11 +781,11 @@ def scenario_focus_before_caret(s, form):
     context = GLib.MainContext.default()
 
     def told_of(name):
-        """The cell's events once both its focus and its caret are told."""
+        """The cell's events once its focus is told."""
         while context.iteration(False):
             pass
         events = [kind for kind, source in told if source == name]
-        return events if focused in events and len(set(events)) > 1 else None
+        return events if focused in events else None
 
     # Written over the bus, so that no cell has had the focus yet; the
     # description has it.
@@ -793,8 +795,13 @@ def scenario_focus_before_caret(s, form):
     for key, cell in (("Tab", 0), ("Tab", 1), ("shift+Tab", 0)):
         del told[:]
         s.key(key)
-        events = s.wait_until(f"the focus and the caret of {cell_name(cell)!r} told after {key}",
-                              lambda: told_of(cell_name(cell)), 10)
+        s.wait_until(f"the focus of {cell_name(cell)!r} told after {key}",
+                     lambda: told_of(cell_name(cell)), 10)
+        expect(f"the selection of {cell_name(cell)!r} when its focus is told after {key}",
+               Atspi.Text.get_n_selections(form.cell(cell)), 1)
+        # Whatever else comes of the cell comes after its focus.
+        time.sleep(0.3)
+        events = told_of(cell_name(cell))
         expect(f"the first event of {cell_name(cell)!r} after {key}", events[0], focused)
 
 
