@@ -195,9 +195,13 @@ struct WorkingText {
   std::array<std::string, 2> answers;  // "S = 30π cm² ≈ 94,248 cm²"
 };
 
-WorkingText WithPi(const Variant& v, const std::array<double, 2>& givens,
+// What both workings do alike: the givens put in, and for each computed
+// quantity its derivation where asked; `step` writes the quantity's line and
+// answer from what is put in and says what the next line puts in for it.
+template <class Step>
+WorkingText Worked(const Variant& v, const std::array<double, 2>& givens,
                    const std::array<SolutionGiven, 2>& exact, const Working& working, bool derive,
-                   LengthUnit unit, const NumberFormat& format) {
+                   const NumberFormat& format, Step step) {
   WorkingText out;
   std::array<PutIn, kQuantityCount> putIn;
   for (std::size_t i = 0; i < 2; ++i)
@@ -207,25 +211,36 @@ WorkingText WithPi(const Variant& v, const std::array<double, 2>& givens,
     const FormulaTexts& formula = TextsOf(v.computed[i].formula);
     if (derive && *formula.derivation != '\0')
       out.lines.push_back(Line(LineRole::Formula, formula.derivation));
-    bool approximate = false;
-    const std::string put = Substituted(formula.substitution, putIn, {}, approximate);
-    const std::string approx = ApproximateNumber(working.approximate[i], format);
-    const std::string unitText = UnitSuffix(q, unit);
-    const RationalResult& r = working.exact[i];
-    const std::string result = Result(r.text, r.decimal, approx, unitText);
-    out.answers[i] = Symbol(q) + result;
-    if (approximate) {
-      // A value put in with three decimals, yet the result may be exact.
-      const std::string shown = r.decimal ? r.text : approx;
-      out.lines.push_back(
-          Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + shown + unitText));
-    } else {
-      const std::string root = r.rootStep.empty() ? "" : kEquals + r.rootStep;
-      out.lines.push_back(Line(LineRole::Formula, Symbol(q) + kEquals + put + root + result));
-    }
-    putIn[static_cast<int>(q)] = r.text.empty() ? PutIn{approx, true} : PutIn{r.text};
+    putIn[static_cast<int>(q)] = step(i, q, formula, putIn, out);
   }
   return out;
+}
+
+WorkingText WithPi(const Variant& v, const std::array<double, 2>& givens,
+                   const std::array<SolutionGiven, 2>& exact, const Working& working, bool derive,
+                   LengthUnit unit, const NumberFormat& format) {
+  return Worked(
+      v, givens, exact, working, derive, format,
+      [&](std::size_t i, Quantity q, const FormulaTexts& formula,
+          const std::array<PutIn, kQuantityCount>& putIn, WorkingText& out) {
+        bool approximate = false;
+        const std::string put = Substituted(formula.substitution, putIn, {}, approximate);
+        const std::string approx = ApproximateNumber(working.approximate[i], format);
+        const std::string unitText = UnitSuffix(q, unit);
+        const RationalResult& r = working.exact[i];
+        const std::string result = Result(r.text, r.decimal, approx, unitText);
+        out.answers[i] = Symbol(q) + result;
+        if (approximate) {
+          // A value put in with three decimals, yet the result may be exact.
+          const std::string shown = r.decimal ? r.text : approx;
+          out.lines.push_back(
+              Line(LineRole::Formula, Symbol(q) + kAbout + put + kAbout + shown + unitText));
+        } else {
+          const std::string root = r.rootStep.empty() ? "" : kEquals + r.rootStep;
+          out.lines.push_back(Line(LineRole::Formula, Symbol(q) + kEquals + put + root + result));
+        }
+        return r.text.empty() ? PutIn{approx, true} : PutIn{r.text};
+      });
 }
 
 // With π = 3,14 every number is what the numbers shown before give, and
@@ -233,28 +248,23 @@ WorkingText WithPi(const Variant& v, const std::array<double, 2>& givens,
 WorkingText With314(const Variant& v, const std::array<double, 2>& givens,
                     const std::array<SolutionGiven, 2>& exact, const Working& working, bool derive,
                     LengthUnit unit, const NumberFormat& format) {
-  WorkingText out;
-  std::array<PutIn, kQuantityCount> putIn;
-  for (std::size_t i = 0; i < 2; ++i)
-    putIn[static_cast<int>(v.given[i])] = {GivenPutIn(exact[i], givens[i], working.pi, format)};
-  for (std::size_t i = 0; i < 2; ++i) {
-    const Quantity q = v.computed[i].quantity;
-    const FormulaTexts& formula = TextsOf(v.computed[i].formula);
-    if (derive && *formula.derivation != '\0')
-      out.lines.push_back(Line(LineRole::Formula, formula.derivation));
-    bool approximate = false;
-    const std::string put = Substituted(formula.substitution, putIn, working.pi, approximate);
-    const RationalResult& r = working.exact[i];
-    const std::string unitText = UnitSuffix(q, unit);
-    std::string line = Symbol(q) + (approximate ? kAbout : kEquals) + put;
-    if (!r.rootStep.empty()) line += (r.underRootRounded ? kAbout : kEquals) + r.rootStep;
-    line += (r.rounded ? kAbout : kEquals) + r.text + unitText;
-    out.lines.push_back(Line(LineRole::Formula, line));
-    const bool about = approximate || r.rounded || r.underRootRounded;
-    out.answers[i] = Symbol(q) + (about ? kAbout : kEquals) + r.text + unitText;
-    putIn[static_cast<int>(q)] = PutIn{r.text, about};
-  }
-  return out;
+  return Worked(v, givens, exact, working, derive, format,
+                [&](std::size_t i, Quantity q, const FormulaTexts& formula,
+                    const std::array<PutIn, kQuantityCount>& putIn, WorkingText& out) {
+                  bool approximate = false;
+                  const std::string put =
+                      Substituted(formula.substitution, putIn, working.pi, approximate);
+                  const RationalResult& r = working.exact[i];
+                  const std::string unitText = UnitSuffix(q, unit);
+                  std::string line = Symbol(q) + (approximate ? kAbout : kEquals) + put;
+                  if (!r.rootStep.empty())
+                    line += (r.underRootRounded ? kAbout : kEquals) + r.rootStep;
+                  line += (r.rounded ? kAbout : kEquals) + r.text + unitText;
+                  out.lines.push_back(Line(LineRole::Formula, line));
+                  const bool about = approximate || r.rounded || r.underRootRounded;
+                  out.answers[i] = Symbol(q) + (about ? kAbout : kEquals) + r.text + unitText;
+                  return PutIn{r.text, about};
+                });
 }
 
 // A litre or a millilitre, however typed, in Latin letters as the lines
