@@ -310,6 +310,30 @@ TEST_F(NoticeTest, DigitsPastTheSeventeenthAreNotedOnTheResult) {
                            "радиуса R"));
 }
 
+// A screen reader reads an alert's text from its labels by their names, and
+// newer Orca only from those that take no focus.
+TEST_F(NoticeTest, FaultBoxTextIsReadAsItsSpokenSentence) {
+  Givens(1, QStringLiteral("абв"), QString());
+  QString name;
+  bool focusable = true;
+  const SeenBox seen = WithFaultBox(
+      [this] { Calculate(); },
+      [&] {
+        auto* label = QApplication::activeModalWidget()->findChild<QLabel*>(
+            QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(accessible, nullptr);
+        name = accessible->text(QAccessible::Name);
+        focusable = accessible->state().focusable;
+      });
+  ASSERT_TRUE(seen.shown);
+  const QString spoken = QStringLiteral(
+      "R съдържа абв, което не е число, затова при изчислението се получава деление на нула.");
+  EXPECT_EQ(name, spoken);
+  EXPECT_FALSE(focusable);
+}
+
 TEST_F(NoticeTest, NoteGoesWithItsCause) {
   Givens(1, QStringLiteral("1,5"), QStringLiteral("абв"));
   WithFaultBox([this] { Calculate(); });  // V reads as 0: a division by zero

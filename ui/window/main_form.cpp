@@ -358,9 +358,12 @@ void MainForm::ReportFault(CalculationFault fault) {
   // Behind its button: a screen reader reads a box's labels in full on opening.
   m_faultBox->setDetailedText(QString::fromStdString(report.details));
   // The box says the fault itself, once: no announcement before it. A screen
-  // reader reads its label by its name.
+  // reader reads its label by its name; newer Orca reads an alert's labels
+  // only where they take no focus, and Qt gives this one click focus, for
+  // selecting its text with the mouse.
   if (auto* label = m_faultBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     label->setAccessibleName(QString::fromStdString(report.spoken));
+    label->setFocusPolicy(Qt::NoFocus);
   }
   m_faultBox->exec();
 }
