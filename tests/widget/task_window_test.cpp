@@ -151,6 +151,23 @@ TEST_F(TaskWindowTest, TheMainWindowsActionOpensIt) {
   EXPECT_TRUE(form.taskWindow()->isVisible());
 }
 
+// Read by a screen reader on opening, said without the signs a voice reads
+// aloud; shown as written.
+TEST_F(TaskWindowTest, TheIntroductionIsNamedInItsSpokenForm) {
+  TaskWindow* task = OpenByKey();
+  ASSERT_NE(task, nullptr);
+  const QString intro = QString::fromUtf8(kTaskIntro);
+  QLabel* label = nullptr;
+  for (QLabel* l : task->findChildren<QLabel*>()) {
+    if (l->text() == intro) label = l;
+  }
+  ASSERT_NE(label, nullptr);
+  const QString name = label->accessibleName();
+  EXPECT_FALSE(name.isEmpty());
+  for (const QString sign : {":", ";", "„", "“"})
+    EXPECT_FALSE(name.contains(sign)) << name.toStdString();
+}
+
 TEST_F(TaskWindowTest, EveryFieldIsNamedByItsQuantity) {
   TaskWindow* task = OpenByKey();
   ASSERT_NE(task, nullptr);

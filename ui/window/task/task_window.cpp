@@ -65,6 +65,9 @@ TaskWindow::TaskWindow(NumberFormat format, QWidget* parent)
 
   auto* intro = new QLabel(Utf8(kTaskIntro), this);
   intro->setWordWrap(true);
+  // A screen reader reads it on opening: its colon, quotes and semicolon
+  // would be said as words.
+  intro->setAccessibleName(Utf8(SpokenForm(kTaskIntro, SpokenNumberFormat())));
 
   // Made in the order of the focus chain: row by row, field then its mark.
   CreateFields();
