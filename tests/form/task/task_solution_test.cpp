@@ -509,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(Tasks, NoSolution, testing::ValuesIn(kNoSolution), test
 
 TEST(TaskSolution, AsksForWhatIsSoughtAndAllWhereNothingIs) {
   BookTask t{"", {{TQ::R, 4}, {TQ::H, 6}}, "", false, false, {TQ::V}, {}};
-  EXPECT_EQ(AnswerLines(Solve(t)).size(), 2u);  // with π, and with π ≈ 3,14
+  // With π, and with π ≈ 3,14 where the exact forms are built.
+  EXPECT_EQ(AnswerLines(Solve(t)).size(), kExactForms ? 2u : 1u);
   t.sought.clear();
   const auto all = AnswerLines(Solve(t));
   if (kExactForms) {
