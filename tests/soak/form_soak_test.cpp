@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/soak/soak_model.h"
@@ -25,7 +28,17 @@ using soak::GridModel;
 using soak::SoakSeed;
 using soak::SoakText;
 
-constexpr int kEvents = 100'000;
+// VELMIRA_SOAK_EVENTS makes it fewer where an event costs a hundred times
+// as much (under valgrind and qemu); natively the full run.
+int SoakEvents() {
+  const char* text = std::getenv("VELMIRA_SOAK_EVENTS");
+  int events = 100'000;
+  if (text != nullptr && *text != '\0') {
+    const std::string_view value(text);
+    std::from_chars(value.data(), value.data() + value.size(), events);
+  }
+  return events;
+}
 
 struct SoakFormat {
   const char* name;
@@ -59,7 +72,8 @@ TEST_P(FormSoak, EveryEventKeepsTheGridAsTheModelSays) {
     return "event " + std::to_string(event) + ": " + what + " " + std::to_string(arg) +
            (what == "type into" ? " \"" + typed.substr(0, 40) + "\"" : "");
   };
-  for (; event < kEvents; ++event) {
+  const int events = SoakEvents();
+  for (; event < events; ++event) {
     const std::size_t faultsBefore = view.faults.size();
     std::optional<CalculationFault> expectedFault;
     bool calculated = false;
