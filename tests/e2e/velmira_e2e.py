@@ -947,9 +947,20 @@ def open_print_dialog(s, form, calculate=True):
     return s.wait_until(f"a window titled {PRINT_TITLE!r}", lambda: s.top_level(PRINT_TITLE), 20)
 
 
+def solution_list(s, window):
+    """The solution's one list, described by SOLUTION_TEXT (a name would be
+    said before its first line)."""
+    lists = s.find_all(("list",), window)
+    found = [a for a in lists if a.get_description() == SOLUTION_TEXT]
+    if len(found) != 1:
+        raise Failure(f"expected one list described {SOLUTION_TEXT!r}, found "
+                      f"{[(a.get_name(), a.get_description()) for a in lists]!r}")
+    return found[0]
+
+
 def solution_lines(s, window):
     """The lines of the solution as a screen reader says them, one list item each."""
-    lines = s.find(("list",), SOLUTION_TEXT, root=window)
+    lines = solution_list(s, window)
     return [lines.get_child_at_index(i).get_name() for i in range(lines.get_child_count())]
 
 
@@ -987,7 +998,7 @@ def scenario_solution_exact(s, form):
            ["височината H е равна на 10 делено на пи, приблизително равно на 3,183",
             "околната повърхнина S е 20 квадратни единици"])
     # Each line is text too, as written, in Bulgarian.
-    box = s.find(("list",), SOLUTION_TEXT, root=window)
+    box = solution_list(s, window)
     line = box.get_child_at_index(answer + 1)
     expect("the answer line's text", s.text_of(line), "H = 10/π ≈ 3.183")
     attributes = Atspi.Text.get_text_attributes(line, 0)

@@ -49,10 +49,7 @@ from velmira_e2e import (CALCULATIONS, CELL_COUNT, CELL_ROLES, CLEAR, ERROR_TITL
 # Remove an entry once its check passes: the run then says so by failing.
 STOCK = {"bg_BG-stock", "en_US-stock"}
 ALL_RUNS = {"bg_BG", "en_US"} | STOCK
-KNOWN_GAPS = {
-    "\"Решение\" opens on its first line":
-        ("6. \"Решение\" by keyboard", ALL_RUNS),
-}
+KNOWN_GAPS = {}
 
 # What each locale shows in the cells: CALCULATIONS writes a decimal point.
 LOCALES = {"bg_BG": {"LANG": "bg_BG.UTF-8", "point": ","},
@@ -439,6 +436,13 @@ def expect_heard(what, heard, *parts, raw=False):
         raise Failure(f"{what}: expected to hear {missing!r}\n  heard {heard!r}")
 
 
+def heard_within(text, heard):
+    """Whether text, as Orca says it (without its closing full stop), is heard
+    in heard as words of their own."""
+    text = text.strip().rstrip(".")
+    return bool(text) and re.search(rf"(?<!\w){re.escape(text)}(?!\w)", heard) is not None
+
+
 def is_orca_word(text):
     return text.strip().lower() in ORCA_OWN_WORDS
 
@@ -604,11 +608,13 @@ def solution(s, checks):
     expect_heard("\"Решение\"'s formulas in words", [" ".join(lines)], " пи ")
 
     def first_line_first():
-        # The window's title may come first; then the first line.
-        rest = spoken.replace(SOLUTION_TITLE, "", 1).strip(" .")
-        program = rest.split(lines[0])[0].strip(" .,")
-        if program and not all(is_orca_word(w) for w in program.split()):
-            raise Failure(f"before the first line {lines[0]!r} came {program!r}")
+        # Orca says the window's title and role, and the list's role and
+        # size, in its own words; nothing else the program wrote comes first.
+        before = spoken.split(lines[0])[0]
+        program = [t for t in s.texts
+                   if t.strip().rstrip(".") != SOLUTION_TITLE and heard_within(t, before)]
+        if program:
+            raise Failure(f"before the first line {lines[0]!r} came {program!r} in {before!r}")
     checks.gap("\"Решение\" opens on its first line", first_line_first)
 
     # What the drawing shows is a line of the list, for the arrow keys.

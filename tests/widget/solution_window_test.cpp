@@ -316,8 +316,9 @@ TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
   ASSERT_NE(window, nullptr);
   Activate(window);
   ASSERT_EQ(QApplication::focusWidget(), window->lines());
+  // The lines are described, not named (they are heard first on opening);
+  // a list box is named by its current choice; "Печат…" without its dots.
   const QString lines = QStringLiteral("Решение стъпка по стъпка");
-  // A list box is named by its current choice; "Печат…" without its dots.
   const QStringList cycle = {lines, "без", "Копирай решението", "Печат", "Затвори", lines};
   for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     window->lines()->setFocus();
@@ -325,7 +326,8 @@ TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
     for (int step = 0; step < cycle.size(); ++step) {
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
-      seen << AccessibleText(focus, QAccessible::Name);
+      const QString name = AccessibleText(focus, QAccessible::Name);
+      seen << (name.isEmpty() ? AccessibleText(focus, QAccessible::Description) : name);
       QTest::keyClick(focus, key);
     }
     QStringList expected = cycle;
@@ -654,7 +656,9 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   ASSERT_NE(window, nullptr);
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lines());
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Решение стъпка по стъпка"));
+  // Said by a screen reader before the line in focus were it the name.
+  EXPECT_EQ(list->text(QAccessible::Name), QString());
+  EXPECT_EQ(list->text(QAccessible::Description), QStringLiteral("Решение стъпка по стъпка"));
   QStringList names;
   QStringList written;
   for (int i = 0; i < list->childCount(); ++i) {

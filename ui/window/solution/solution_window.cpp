@@ -119,7 +119,10 @@ void SolutionWindow::CreateCopyAndPrint() {
 
 void SolutionWindow::CreateLines() {
   m_lines = new SolutionLines(this);
-  m_lines->setAccessibleName(Utf8(kSolutionTextName));
+  // Described, not named: a screen reader says the name of the list that
+  // holds the focus as the window opens, before the line, and the first
+  // thing heard should be the first line.
+  m_lines->setAccessibleDescription(Utf8(kSolutionTextName));
   m_lines->setWordWrap(true);
   m_lines->setUniformItemSizes(false);
   m_lines->setResizeMode(QListView::Adjust);
