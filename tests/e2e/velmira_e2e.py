@@ -997,10 +997,11 @@ def scenario_solution_exact(s, form):
     expect("the answer in words", lines[answer + 1:answer + 3],
            ["височината H е равна на 10 делено на пи, приблизително равно на 3,183",
             "околната повърхнина S е 20 квадратни единици"])
-    # Each line is text too, as written, in Bulgarian.
+    # Each line's text is said as its name, in Bulgarian: a newer Orca reads
+    # a list item's text, and would read the written signs out.
     box = solution_list(s, window)
     line = box.get_child_at_index(answer + 1)
-    expect("the answer line's text", s.text_of(line), "H = 10/π ≈ 3.183")
+    expect("the answer line's text", s.text_of(line), lines[answer + 1])
     attributes = Atspi.Text.get_text_attributes(line, 0)
     attributes = attributes[0] if isinstance(attributes, tuple) else attributes
     expect("the answer line's language", dict(attributes).get("language"), "bg")
@@ -1062,17 +1063,28 @@ def announcements(s):
 
 
 def task_lines(s, window):
-    """The lines of the task's solution as written, one list item each."""
+    """The lines of the task's solution as a screen reader says them, one
+    list item each, its text the same."""
     lines = s.find(("list",), TASK_SOLUTION, root=window)
-    return [s.text_of(lines.get_child_at_index(i)) for i in range(lines.get_child_count())]
+    said = [lines.get_child_at_index(i).get_name() for i in range(lines.get_child_count())]
+    texts = [s.text_of(lines.get_child_at_index(i)) for i in range(lines.get_child_count())]
+    expect("the task's lines as text", texts, said)
+    return said
+
+
+# H = 7, S = 70π, as the task window's solution says its facts and answer.
+TASK_GIVEN_H7_S70PI = ("Дадено, височината H е 7, околната повърхнина S е равна на 70 пи "
+                       "квадратни единици")
+TASK_ANSWER_H7_S70PI = ["радиусът R е 5", "обемът V е равен на 175 пи кубични единици, "
+                        "приблизително равно на 549,779 кубични единици"]
 
 
 def expect_task_answer(s, window, given, answer):
-    """The task's school solution: the facts on its first line, and the exact
-    answers, with π, under the first "Отговор:"."""
+    """The task's school solution as said: the facts on its first line, and
+    the exact answers, with π, under the first "Отговор"."""
     lines = task_lines(s, window)
-    expect("the solution's first line", lines[:1], [given])
-    start = lines.index("Отговор:") + 1 if "Отговор:" in lines else len(lines)
+    expect(f"the solution's first line of {lines!r}", lines[:1], [given])
+    start = lines.index("Отговор.") + 1 if "Отговор." in lines else len(lines)
     expect(f"the answer in {lines!r}", lines[start:start + len(answer)], answer)
 
 
@@ -1111,8 +1123,9 @@ def scenario_task(s, form):
     time.sleep(0.5)
     expect("announcements of the answer", [t for t in heard() if "942,478" in t],
            ["пълна повърхнина S едно 942,478"])
-    expect_task_answer(s, window, "Дадено: d = 10, H = d + 15",
-                       ["S₁ = 300π кв. ед. ≈ 942,478 кв. ед."])
+    expect_task_answer(s, window, "Дадено, диаметърът d е 10, височината H е равна на d плюс 15",
+                       ["пълната повърхнина S едно е равна на 300 пи квадратни единици, "
+                        "приблизително равно на 942,478 квадратни единици"])
 
     s.press(s.find(BUTTON_ROLES, CLEAR, root=window))
     for name in ("диаметър d", "пълна повърхнина S едно", "връзка"):
@@ -1124,8 +1137,7 @@ def scenario_task(s, form):
                by_enter=False)
     s.wait_until("the second answer said",
                  lambda: "радиус R 5,000, обем V 549,779" in heard(), 10)
-    expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
-                       ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
+    expect_task_answer(s, window, TASK_GIVEN_H7_S70PI, TASK_ANSWER_H7_S70PI)
     close_by_escape(s, TASK_TITLE)
 
 
@@ -1146,8 +1158,7 @@ def scenario_task_by_action(s, form):
     solve_task(s, window, [("височина H", "7"), ("околна повърхнина S", "70π")], "",
                ["радиус R", "обем V"], [("радиус R", "5,000"), ("обем V", "549,779")],
                by_enter=False)
-    expect_task_answer(s, window, "Дадено: H = 7, S = 70π кв. ед.",
-                       ["R = 5", "V = 175π куб. ед. ≈ 549,779 куб. ед."])
+    expect_task_answer(s, window, TASK_GIVEN_H7_S70PI, TASK_ANSWER_H7_S70PI)
     drawing = s.find_all((Atspi.Role.UNKNOWN, Atspi.Role.FILLER, Atspi.Role.PANEL,
                           Atspi.Role.IMAGE, Atspi.Role.CANVAS), window)
     described = [d.get_description() for d in drawing if d.get_name() == TASK_DRAWING]

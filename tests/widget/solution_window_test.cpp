@@ -660,17 +660,17 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   EXPECT_EQ(list->text(QAccessible::Name), QString());
   EXPECT_EQ(list->text(QAccessible::Description), QStringLiteral("Решение стъпка по стъпка"));
   QStringList names;
-  QStringList written;
   for (int i = 0; i < list->childCount(); ++i) {
     QAccessibleInterface* line = list->child(i);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->role(), QAccessible::ListItem);
     EXPECT_EQ(list->indexOfChild(line), i);
     names << line->text(QAccessible::Name);
-    // Its text as written, one run in Bulgarian to its end.
+    // Its text is what is said too (newer screen readers read the text of
+    // a list item first), one run in Bulgarian to its end.
     QAccessibleTextInterface* text = line->textInterface();
     ASSERT_NE(text, nullptr);
-    written << text->text(0, text->characterCount());
+    EXPECT_EQ(text->text(0, text->characterCount()), names.back());
     int start = -1;
     int end = -1;
     EXPECT_EQ(text->attributes(2, &start, &end), QStringLiteral("language:bg;"));
@@ -678,9 +678,13 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
     EXPECT_EQ(end, text->characterCount());
   }
   // The closed section's lines are not there for a screen reader either.
-  EXPECT_EQ(written.join(u'\n'), Joined(SchoolSolutionLines(1, 3, 37.699, LengthUnit::None,
-                                                            kBulgarian, SolveInRationals)) +
-                                     DrawingLine() + QStringLiteral("\nКак смята програмата"));
+  QStringList said;
+  for (const SolutionLine& line :
+       SchoolSolutionLines(1, 3, 37.699, LengthUnit::None, kBulgarian, SolveInRationals).lines) {
+    said << QString::fromStdString(line.spoken.empty() ? PlainText(line) : line.spoken);
+  }
+  EXPECT_EQ(names.join(u'\n'),
+            said.join(u'\n') + DrawingLine() + QStringLiteral("\nКак смята програмата"));
   // The current line is the focused one.
   Activate(window);
   window->lines()->setCurrentRow(3);
@@ -757,7 +761,7 @@ TEST_F(SolutionWindowTest, TheDrawingIsALineTheArrowsReach) {
   const auto solution =
       SchoolSolutionLines(1, 1, 10, LengthUnit::None, kBulgarian, SolveInRationals);
   EXPECT_EQ(list->focusChild()->textInterface()->text(0, -1),
-            QString::fromStdString(PlainText(solution.lines.back())));
+            QString::fromStdString(solution.lines.back().spoken));
   EXPECT_FALSE(window->PlainText().contains(QStringLiteral("Чертеж")));
 }
 

@@ -100,8 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Numbers: a decimal comma, no groups, whatever the format written.
         SpokenCase{"us decimal point", &kUs, "R = 2.5", "радиусът R е 2,5"},
-        // A task's full surface and cube root.
-        SpokenCase{"full surface", &kBulgarian, "Търси се: R, S₁", "Търси се, радиусът R, S едно"},
+        // A task's quantities by their names too, each agreeing with its own:
+        // a capital D said apart from d; its cube root.
+        SpokenCase{"full surface", &kBulgarian, "Търси се: R, S₁",
+                   "Търси се, радиусът R, пълната повърхнина S едно"},
+        SpokenCase{"task givens", &kBulgarian, "Дадено: d = 10, H = d + 15",
+                   "Дадено, диаметърът d е 10, височината H е равна на d плюс 15"},
+        SpokenCase{"base area", &kBulgarian, "B = πR² = 9π cm²",
+                   "лицето на основата B е равно на пи по R на квадрат, равно на 9 пи "
+                   "квадратни сантиметра"},
+        SpokenCase{"circumference", &kBulgarian, "C = 2πR",
+                   "обиколката на основата C е равна на 2 пи по R"},
+        SpokenCase{"diagonal", &kBulgarian, "D = 13 cm",
+                   "диагоналът на осното сечение голямо D е 13 сантиметра"},
         SpokenCase{"cube root", &kBulgarian, "R = ∛8 = 2",
                    "радиусът R е равен на корен кубичен от 8, равно на 2"},
         SpokenCase{"us groups", &kUs, "V = 1,234.5", "обемът V е 1234,5"},

@@ -93,7 +93,7 @@ inline constexpr char kSpokenTimes[] = "по";
 inline constexpr char kSpokenPower[] = "на степен";
 inline constexpr char kSpokenTenToThe[] = "10 на степен";
 // After a letter that opens a clause: "радиусът R е 1 сантиметър", "… е
-// равен на 2 по пи"; with QuantityTexts::equalTo between.
+// равен на 2 по пи"; with TaskQuantityTexts::equalTo between.
 inline constexpr char kSpokenIs[] = "е";
 inline constexpr char kSpokenIsAbout[] = "е приблизително";
 inline constexpr char kSpokenEqualTo[] = "на";

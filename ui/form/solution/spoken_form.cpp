@@ -9,8 +9,8 @@
 
 #include "calc/readable_number.h"
 #include "ui/form/length_unit.h"
-#include "ui/form/quantity_texts.h"
 #include "ui/form/solution/solution_texts.h"
+#include "ui/form/task/task_quantity_texts.h"
 
 namespace velmira {
 namespace {
@@ -185,8 +185,9 @@ void SpeakMath(std::string& out, std::string_view word, const NumberFormat& form
   }
 }
 
-const QuantityTexts* Letter(std::string_view word) {
-  for (const QuantityTexts& q : kQuantities) {
+// Any of a cylinder's quantities, the grid's four and the task's others.
+const TaskQuantityTexts* Letter(std::string_view word) {
+  for (const TaskQuantityTexts& q : kTaskQuantities) {
     if (word == q.letter) return &q;
   }
   return nullptr;
@@ -324,7 +325,7 @@ class Speaker {
     const bool afterProse = std::exchange(m_afterProse, false);
     std::optional<std::string> number;
     const SpokenUnit* power = nullptr;
-    const QuantityTexts* letter = Letter(w.core);
+    const TaskQuantityTexts* letter = Letter(w.core);
     const Word* next = Next();
     if (w.core.empty()) {
       // Punctuation alone.
@@ -352,7 +353,7 @@ class Speaker {
     } else if (letter && clauseStart && (IsRelation(next) || w.pauseAfter != 0 || !next)) {
       // "R = 1 см", "Търси се: H, S": the quantity by its name too.
       Append(m_out, letter->articled);
-      Append(m_out, letter->letter);
+      Append(m_out, letter->spokenLetter);
       if (IsRelation(next)) m_subject = letter;
     } else if ((number = PlainNumber(w.core, m_format))) {
       Append(m_out, *number);
@@ -415,7 +416,7 @@ class Speaker {
   std::string m_out;
   bool m_clauseStart = true;
   int m_relations = 0;
-  const QuantityTexts* m_subject = nullptr;
+  const TaskQuantityTexts* m_subject = nullptr;
   std::optional<std::string> m_lastNumber;
 };
 

@@ -24,20 +24,23 @@ struct TaskQuantityTexts {
   QuantityKind kind;
   // The name with its article, in a note: "… а радиусът трябва да е …".
   const char* articled;
+  // Agrees with the name, as a line is said: "радиусът R е равен на …",
+  // "височината H е равна на …", "лицето на основата B е равно на …".
+  const char* equalTo;
 };
 
 inline constexpr auto kTaskQuantities = std::to_array<TaskQuantityTexts>({
-    {"R", "радиус", "R", QuantityKind::Length, "радиусът"},
-    {"d", "диаметър", "d", QuantityKind::Length, "диаметърът"},
-    {"C", "обиколка на основата", "C", QuantityKind::Length, "обиколката на основата"},
-    {"B", "лице на основата", "B", QuantityKind::Area, "лицето на основата"},
-    {"H", "височина", "H", QuantityKind::Length, "височината"},
-    {"S", "околна повърхнина", "S", QuantityKind::Area, "околната повърхнина"},
-    {"S₁", "пълна повърхнина", "S едно", QuantityKind::Area, "пълната повърхнина"},
-    {"V", "обем", "V", QuantityKind::Volume, "обемът"},
-    {"Q", "лице на осното сечение", "Q", QuantityKind::Area, "лицето на осното сечение"},
+    {"R", "радиус", "R", QuantityKind::Length, "радиусът", "равен"},
+    {"d", "диаметър", "d", QuantityKind::Length, "диаметърът", "равен"},
+    {"C", "обиколка на основата", "C", QuantityKind::Length, "обиколката на основата", "равна"},
+    {"B", "лице на основата", "B", QuantityKind::Area, "лицето на основата", "равно"},
+    {"H", "височина", "H", QuantityKind::Length, "височината", "равна"},
+    {"S", "околна повърхнина", "S", QuantityKind::Area, "околната повърхнина", "равна"},
+    {"S₁", "пълна повърхнина", "S едно", QuantityKind::Area, "пълната повърхнина", "равна"},
+    {"V", "обем", "V", QuantityKind::Volume, "обемът", "равен"},
+    {"Q", "лице на осното сечение", "Q", QuantityKind::Area, "лицето на осното сечение", "равно"},
     {"D", "диагонал на осното сечение", "голямо D", QuantityKind::Length,
-     "диагоналът на осното сечение"},
+     "диагоналът на осното сечение", "равен"},
 });
 static_assert(kTaskQuantities.size() == kTaskQuantityCount);
 

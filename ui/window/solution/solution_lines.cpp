@@ -11,7 +11,9 @@
 namespace velmira {
 namespace {
 
-// One line: a list item with its written text as one Bulgarian run.
+// One line: a list item whose name and text are the line as said aloud, one
+// Bulgarian run. Newer screen readers read a list item's text before its
+// name, and the written line's signs would be read out as punctuation.
 class LineAccessible : public QAccessibleInterface, public AccessibleText {
  public:
   LineAccessible(SolutionLinesAccessible* list, int row) : m_list(list), m_row(row) {}
@@ -69,7 +71,7 @@ class LineAccessible : public QAccessibleInterface, public AccessibleText {
                                               : nullptr;
   }
 
-  // QAccessibleTextInterface: the line as written, read-only, caret at its
+  // QAccessibleTextInterface: the line as said, read-only, caret at its
   // start; a character is where its line is.
   using AccessibleText::text;
   QRect characterRect(int) const override { return rect(); }
@@ -81,7 +83,7 @@ class LineAccessible : public QAccessibleInterface, public AccessibleText {
  protected:
   QString AllText() const override {
     const QListWidgetItem* item = Item();
-    return item ? item->data(SolutionLines::kWrittenRole).toString() : QString();
+    return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
   }
 
  private:
