@@ -29,7 +29,6 @@ from gi.repository import Atspi, GLib  # noqa: E402  (its version is set by e2e_
 TITLE = "Геометрия - прав, кръгов цилиндър"
 ERROR_TITLE = "Грешка при изчислението"
 SOLUTION_TITLE = "Решение"
-SOLUTION_TEXT = "Решение стъпка по стъпка"
 PRINT_TITLE = "Печат"  # Qt's print dialog, in Bulgarian
 CALCULATE = "Изчисли"
 CLEAR = "Изчисти"
@@ -948,13 +947,13 @@ def open_print_dialog(s, form, calculate=True):
 
 
 def solution_list(s, window):
-    """The solution's one list, described by SOLUTION_TEXT (a name would be
-    said before its first line)."""
+    """The solution's one list, unnamed (a name would be said before its first
+    line): the list of the window that is no list box's."""
     lists = s.find_all(("list",), window)
-    found = [a for a in lists if a.get_description() == SOLUTION_TEXT]
+    found = [a for a in lists if a.get_parent().get_role() != Atspi.Role.COMBO_BOX]
     if len(found) != 1:
-        raise Failure(f"expected one list described {SOLUTION_TEXT!r}, found "
-                      f"{[(a.get_name(), a.get_description()) for a in lists]!r}")
+        raise Failure(f"expected one list of lines, found "
+                      f"{[(a.get_name(), a.get_parent().get_role()) for a in lists]!r}")
     return found[0]
 
 

@@ -859,8 +859,10 @@ PINNED_ORCA = "43"
 
 
 def orca_version():
+    # "orca 43.1"; newer ones say "Orca version 48.1, AT-SPI2 version: …".
     out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    return out.split()[-1] if out.split() else ""
+    found = re.search(r"(?i)^orca\s+(?:version\s+)?(\d[\w.]*)", out.strip())
+    return found.group(1) if found else ""
 
 
 def main():

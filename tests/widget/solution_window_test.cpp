@@ -316,9 +316,9 @@ TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
   ASSERT_NE(window, nullptr);
   Activate(window);
   ASSERT_EQ(QApplication::focusWidget(), window->lines());
-  // The lines are described, not named (they are heard first on opening);
-  // a list box is named by its current choice; "Печат…" without its dots.
-  const QString lines = QStringLiteral("Решение стъпка по стъпка");
+  // The lines are not named (their first is heard first on opening); a
+  // list box is named by its current choice; "Печат…" without its dots.
+  const QString lines;
   const QStringList cycle = {lines, "без", "Копирай решението", "Печат", "Затвори", lines};
   for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     window->lines()->setFocus();
@@ -326,8 +326,7 @@ TEST_F(SolutionWindowTest, TabVisitsEveryControlOnceInACycle) {
     for (int step = 0; step < cycle.size(); ++step) {
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
-      const QString name = AccessibleText(focus, QAccessible::Name);
-      seen << (name.isEmpty() ? AccessibleText(focus, QAccessible::Description) : name);
+      seen << AccessibleText(focus, QAccessible::Name);
       QTest::keyClick(focus, key);
     }
     QStringList expected = cycle;
@@ -656,9 +655,10 @@ TEST_F(SolutionWindowTest, EveryFormulaLineHasASpokenForm) {
   ASSERT_NE(window, nullptr);
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lines());
   ASSERT_NE(list, nullptr);
-  // Said by a screen reader before the line in focus were it the name.
+  // A name, or else a description, a screen reader says before the line in
+  // focus as the window opens.
   EXPECT_EQ(list->text(QAccessible::Name), QString());
-  EXPECT_EQ(list->text(QAccessible::Description), QStringLiteral("Решение стъпка по стъпка"));
+  EXPECT_EQ(list->text(QAccessible::Description), QString());
   QStringList names;
   for (int i = 0; i < list->childCount(); ++i) {
     QAccessibleInterface* line = list->child(i);

@@ -12,7 +12,6 @@
 namespace velmira {
 
 inline constexpr char kSolutionTitle[] = "Решение";
-inline constexpr char kSolutionTextName[] = "Решение стъпка по стъпка";
 inline constexpr char kSolutionClose[] = "Затвори";
 inline constexpr char kCopySolution[] = "Копирай решението";
 inline constexpr char kPrintSolution[] = "Печат…";

@@ -119,10 +119,10 @@ void SolutionWindow::CreateCopyAndPrint() {
 
 void SolutionWindow::CreateLines() {
   m_lines = new SolutionLines(this);
-  // Described, not named: a screen reader says the name of the list that
-  // holds the focus as the window opens, before the line, and the first
-  // thing heard should be the first line.
-  m_lines->setAccessibleDescription(Utf8(kSolutionTextName));
+  // Neither named nor described: a screen reader says the list's name, or
+  // else its description, before the line that has the focus as the window
+  // opens, and the first thing heard should be the first line. The window's
+  // title says what the lines are.
   m_lines->setWordWrap(true);
   m_lines->setUniformItemSizes(false);
   m_lines->setResizeMode(QListView::Adjust);
