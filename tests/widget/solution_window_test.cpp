@@ -346,7 +346,7 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   EXPECT_EQ(unit->currentIndex(), 0);
   unit->setCurrentIndex(2);
   emit unit->activated(2);
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 cm, V = 10 cm³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 cm; V = 10 cm³")))
       << Shown().toStdString();
   // Kept for the next calculation, and after the window is closed.
   Activate(window);
@@ -355,19 +355,19 @@ TEST_F(SolutionWindowTest, AUnitChosenOrTypedStaysWhileTheProgramRuns) {
   CalculateVariant2("2", "30");
 
   PressF1();
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 cm, V = 30 cm³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 cm; V = 30 cm³")))
       << Shown().toStdString();
   // A unit typed after a given is brought to the chosen one, and written in Latin.
   CalculateVariant2("2 мм", "30");
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("cm"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm = 0,2 cm, V = 30 cm³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm = 0,2 cm; V = 30 cm³")))
       << Shown().toStdString();
   // Without a choice, the row is in the first unit typed, and the grid too;
   // V was taken in centimetres.
   unit->setCurrentIndex(0);
   emit unit->activated(0);
   EXPECT_EQ(window->unitChoice()->currentText(), QStringLiteral("mm"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm, V = 30 cm³ = 30 000 mm³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 2 mm; V = 30 cm³ = 30 000 mm³")))
       << Shown().toStdString();
 }
 
@@ -403,7 +403,7 @@ TEST_F(SolutionWindowTest, TheUnitListSaysItsChoiceAndANewOne) {
   QCoreApplication::processEvents();
   EXPECT_EQ(unit->currentText(), QStringLiteral("mm"));
   EXPECT_EQ(box->textInterface()->text(0, -1), QStringLiteral("mm"));
-  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 mm, V = 10 mm³")))
+  EXPECT_TRUE(ShownLines().contains(QStringLiteral("Дадено: R = 1 mm; V = 10 mm³")))
       << Shown().toStdString();
   EXPECT_EQ(AccessibleText(window->announcer(), QAccessible::Name), QStringLiteral("mm"));
   EXPECT_EQ(events.Count(window->announcer(), QAccessible::ObjectShow), 1);

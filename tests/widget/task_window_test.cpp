@@ -207,7 +207,7 @@ TEST_F(TaskWindowTest, EnterInAFieldCalculates) {
   EXPECT_EQ(task->field(Q::V)->text(), QStringLiteral("549,779"));
   EXPECT_EQ(task->field(Q::d)->text(), QString());
   // The school solution, exact where the window found the exact answers' module.
-  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Дадено: H = 7, S = 70π кв. ед.")))
+  EXPECT_TRUE(Lines(task).contains(QStringLiteral("Дадено: H = 7; S = 70π кв. ед.")))
       << Lines(task).join('\n').toStdString();
   const QString answer = kExactForms ? QStringLiteral("V = 175π куб. ед. ≈ 549,779 куб. ед.")
                                      : QStringLiteral("V ≈ 549,779 куб. ед.");

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a capital D said apart from d; its cube root.
         SpokenCase{"full surface", &kBulgarian, "Търси се: R, S₁",
                    "Търси се, радиусът R, пълната повърхнина S едно"},
-        SpokenCase{"task givens", &kBulgarian, "Дадено: d = 10, H = d + 15",
+        SpokenCase{"task givens", &kBulgarian, "Дадено: d = 10; H = d + 15",
                    "Дадено, диаметърът d е 10, височината H е равна на d плюс 15"},
         SpokenCase{"base area", &kBulgarian, "B = πR² = 9π cm²",
                    "лицето на основата B е равно на пи по R на квадрат, равно на 9 пи "
@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "От V равно на пи по R на квадрат по H следва H равно на V делено на "
                    "отваря скоба пи по R на квадрат затваря скоба."},
         // Units agree with their numbers, in either script.
-        SpokenCase{"given line", &kBulgarian, "Дадено: R = 1 см, V = 10 см³",
+        SpokenCase{"given line", &kBulgarian, "Дадено: R = 1 см; V = 10 см³",
                    "Дадено, радиусът R е 1 сантиметър, обемът V е 10 кубични сантиметра"},
-        SpokenCase{"latin units", &kBulgarian, "Дадено: R = 2 cm, H = 1,5 cm",
+        SpokenCase{"latin units", &kBulgarian, "Дадено: R = 2 cm; H = 1,5 cm",
                    "Дадено, радиусът R е 2 сантиметра, височината H е 1,5 сантиметра"},
         SpokenCase{"one square unit", &kBulgarian, "S = 1 мм²",
                    "околната повърхнина S е 1 квадратен милиметър"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"a positive power of ten", &kBulgarian, "например 1 · 10³⁰⁰.",
                    "например 1 по 10 на степен 300."},
         SpokenCase{
-            "litres and millilitres", &kBulgarian, "Дадено: R = 1 dm, V = 500 ml = 0,5 l",
+            "litres and millilitres", &kBulgarian, "Дадено: R = 1 dm; V = 500 ml = 0,5 l",
             "Дадено, радиусът R е 1 дециметър, обемът V е 500 милилитра, равно на 0,5 литра"},
         SpokenCase{"a root step and a rounded number", &kBulgarian,
                    "R = √(1\u00A0570 : (3,14 · 12,5)) = √40 ≈ 6,32 cm",

@@ -580,10 +580,10 @@ TEST(TaskSolution, TwoCylindersEachWithItsOwnSides) {
 
 TEST(TaskSolution, GivensAsTheBookWritesThem) {
   const BookTask t{"", {{TQ::S, 70, true}, {TQ::H, 7}}, "", false, false, {TQ::R}, {}};
-  EXPECT_EQ(PlainText(Solve(t).front()), "Дадено: S = 70π кв. ед., H = 7");
+  EXPECT_EQ(PlainText(Solve(t).front()), "Дадено: S = 70π кв. ед.; H = 7");
   const BookTask box{"", {{TQ::Q, 36}}, "", true, false, {TQ::V}, {}};
   EXPECT_EQ(PlainText(Solve(box).front()),
-            "Дадено: Q = 36 кв. ед., осното сечение е квадрат (H = 2R)");
+            "Дадено: Q = 36 кв. ед.; осното сечение е квадрат (H = 2R)");
 }
 
 TEST(TaskSolution, WithoutTheExactFormsTheApproximationsAlone) {

@@ -99,7 +99,7 @@ void TaskLines(std::vector<SolutionLine>& lines, VariantIndex variant,
   lines.push_back(Line(LineRole::Heading, kOptionCaptions[variant]));
   lines.push_back(Line(LineRole::Given, kGivenLine + Symbol(v.given[0]) + kEquals +
                                             GivenStatement(v.given[0], givens[0], unit, format) +
-                                            kListSeparator + Symbol(v.given[1]) + kEquals +
+                                            kGivenSeparator + Symbol(v.given[1]) + kEquals +
                                             GivenStatement(v.given[1], givens[1], unit, format)));
   lines.push_back(Line(LineRole::Given, kSoughtLine + Symbol(v.computed[0].quantity) +
                                             kListSeparator + Symbol(v.computed[1].quantity)));

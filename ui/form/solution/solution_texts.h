@@ -40,6 +40,8 @@ inline constexpr char kSectionOpen[] = "отворен раздел, Enter го 
 inline constexpr char kGivenLine[] = "Дадено: ";
 inline constexpr char kSoughtLine[] = "Търси се: ";
 inline constexpr char kListSeparator[] = ", ";
+// Between givens, whose numbers have decimal commas: "H = 12,5; V = 1570".
+inline constexpr char kGivenSeparator[] = "; ";
 inline constexpr char kSolutionHeading[] = "Решение:";
 inline constexpr char kAnswerHeading[] = "Отговор:";
 // An area and a volume where no unit is chosen.

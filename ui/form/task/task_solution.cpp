@@ -874,7 +874,7 @@ std::string PolynomialText(const Polynomial& p, TaskUnknown unknown, const Numbe
 std::string FactsStatement(const TaskStatement& task, LengthUnit unit, const NumberFormat& format) {
   std::string out;
   const auto add = [&](const std::string& s) {
-    if (!out.empty()) out += kListSeparator;
+    if (!out.empty()) out += kGivenSeparator;
     out += s;
   };
   for (const TaskGiven& g : task.givens) {

@@ -75,7 +75,7 @@ std::vector<BreakPlace> BreakPlaces(const QString& line) {
   int depth = 0;
   // A clause's first operator follows the name it defines: "R = …" breaks
   // only after it. A clause starts at the line's start and after each break
-  // between words or after a comma.
+  // between words or after a comma or a semicolon.
   bool clauseHasOperator = false;
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const QStringView a = tokens[i].text;
@@ -92,7 +92,7 @@ std::vector<BreakPlace> BreakPlaces(const QString& line) {
       breaks = clauseHasOperator && !powerOfTen;
     } else if (IsOperator(a)) {
       breaks = false;
-    } else if (a.endsWith(u',')) {
+    } else if (a.endsWith(u',') || a.endsWith(u';')) {
       breaks = newClause = true;
     } else if (IsWord(b)) {
       // Before a word, in a sentence or after a formula; not after a word
