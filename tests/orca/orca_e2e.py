@@ -45,10 +45,9 @@ from velmira_e2e import (CALCULATIONS, CELL_COUNT, CELL_ROLES, CLEAR, ERROR_TITL
                          find_cell, given_cells, solution_lines)
 
 # What the program does not do yet, each by the check that shows it, with
-# the item of issue 28 that mends it and the runs in which it fails today.
-# Remove an entry once its check passes: the run then says so by failing.
-STOCK = {"bg_BG-stock", "en_US-stock"}
-ALL_RUNS = {"bg_BG", "en_US"} | STOCK
+# what is to mend it and the set of runs in which it fails today, such as
+# {"bg_BG", "en_US", "bg_BG-stock", "en_US-stock"}. None today. Remove an
+# entry once its check passes: the run then says so by failing.
 KNOWN_GAPS = {}
 
 # What each locale shows in the cells: CALCULATIONS writes a decimal point.
