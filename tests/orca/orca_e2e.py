@@ -850,11 +850,10 @@ def spoken_punctuation(s, checks):
     checks.gap("no punctuation word in the program's speech", none)
 
 
-# What is heard is checked word for word against the Orca of Debian 12. A
-# newer Orca words some things otherwise (it reads a list's line by its text,
-# for one), so there the first difference is told and the run counts as
-# skipped, not passed.
-PINNED_ORCA = "43"
+# What is heard is checked word for word against the Orcas of Debian 12, 13
+# and unstable as they are now. Another may word things otherwise, so there
+# the first difference is told and the run counts as skipped, not passed.
+CHECKED_ORCAS = ("43", "48", "51")
 
 
 def orca_version():
@@ -892,7 +891,7 @@ def main():
         return 77
     run = args.run + ("-stock" if args.speech == "stock" else "")
     version = orca_version()
-    pinned = version.split(".")[0] == PINNED_ORCA
+    checked = version.split(".")[0] in CHECKED_ORCAS
     checks = Checks(run)
     install_deadline(args.budget * args.time_scale)
     try:
@@ -902,14 +901,15 @@ def main():
             session.end_program()
     except Failure as failure:
         checks.verdict()
-        if not pinned:
-            print(f"SKIPPED: Orca {version} words this otherwise than Orca {PINNED_ORCA}, "
+        if not checked:
+            print(f"SKIPPED: Orca {version} words this otherwise than Orca "
+                  f"{', '.join(CHECKED_ORCAS)}, "
                   f"against which the suite checks what is heard: {failure}", flush=True)
             return 77
         print(f"FAILED orca {run}: {failure}", flush=True)
         return 1
     problems = checks.verdict()
-    if problems and not pinned:
+    if problems and not checked:
         print(f"Orca {version}: " + "; ".join(problems), flush=True)
     elif problems:
         print(f"FAILED orca {run}:\n  " + "\n  ".join(problems), flush=True)
