@@ -610,8 +610,10 @@ def solution(s, checks):
         # Orca says the window's title and role, and the list's role and
         # size, in its own words; nothing else the program wrote comes first.
         before = spoken.split(lines[0])[0]
+        # A bare number ("10") may be Orca's count of the lines.
         program = [t for t in s.texts
-                   if t.strip().rstrip(".") != SOLUTION_TITLE and heard_within(t, before)]
+                   if t.strip().rstrip(".") != SOLUTION_TITLE
+                   and not re.fullmatch(r"[\d\s.,]*", t) and heard_within(t, before)]
         if program:
             raise Failure(f"before the first line {lines[0]!r} came {program!r} in {before!r}")
     checks.gap("\"Решение\" opens on its first line", first_line_first)
@@ -859,7 +861,7 @@ CHECKED_ORCAS = ("43", "48", "51")
 def orca_version():
     # "orca 43.1"; newer ones say "Orca version 48.1, AT-SPI2 version: …".
     out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    found = re.search(r"(?i)^orca\s+(?:version\s+)?(\d[\w.]*)", out.strip())
+    found = re.search(r"(?im)^orca\s+(?:version\s+)?(\d[\w.]*)", out)
     return found.group(1) if found else ""
 
 

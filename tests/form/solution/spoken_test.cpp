@@ -111,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "квадратни сантиметра"},
         SpokenCase{"circumference", &kBulgarian, "C = 2πR",
                    "обиколката на основата C е равна на 2 пи по R"},
+        SpokenCase{"letters in a formula", &kBulgarian, "D² = (2R)² + H²; H = 2V : (πQ)",
+                   "голямо D на квадрат равно на отваря скоба 2 R затваря скоба на квадрат плюс H "
+                   "на квадрат, височината H е равна на 2 V делено на отваря скоба пи по Q "
+                   "затваря скоба"},
+        SpokenCase{"a given after units", &kBulgarian, "Дадено: S = 2 кв. ед.; V = 0,125 куб. ед.",
+                   "Дадено, околната повърхнина S е 2 квадратни единици, обемът V е 0,125 "
+                   "кубични единици"},
         SpokenCase{"diagonal", &kBulgarian, "D = 13 cm",
                    "диагоналът на осното сечение голямо D е 13 сантиметра"},
         SpokenCase{"cube root", &kBulgarian, "R = ∛8 = 2",

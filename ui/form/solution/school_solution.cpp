@@ -91,7 +91,7 @@ std::string Result(const std::string& exact, bool decimal, const std::string& ap
   return out + kAbout + approximate + unit;
 }
 
-// "Вариант 2", "Дадено: R = 1, V = 10", "Търси се: H, S".
+// "Вариант 2", "Дадено: R = 1; V = 10", "Търси се: H, S".
 void TaskLines(std::vector<SolutionLine>& lines, VariantIndex variant,
                const std::array<SolutionGiven, 2>& givens, LengthUnit unit,
                const NumberFormat& format) {

@@ -57,7 +57,8 @@ inline constexpr char kAnswerWithPi314Start[] = "Отговор с π ≈ ";
 inline constexpr char kAnswerWithExactPi[] = "Отговор с точната стойност на π:";
 
 // A solution's symbols as a screen reader says them. Longest symbols first
-// where one begins another. The letters are said as a pupil writes them.
+// where one begins another. The quantities' letters are said by their own
+// table.
 inline constexpr char kSpokenDividedBy[] = "делено на";
 struct SpokenSymbol {
   std::string_view symbol;
@@ -65,12 +66,6 @@ struct SpokenSymbol {
   bool factor;  // a letter or a closing bracket: next to another, they multiply
 };
 inline constexpr SpokenSymbol kSpokenSymbols[] = {
-    // The full surface of a task, before the S it begins with.
-    {"S₁", "S едно", true},
-    {kQuantities[0].letter, kQuantities[0].letter, true},
-    {kQuantities[1].letter, kQuantities[1].letter, true},
-    {kQuantities[2].letter, kQuantities[2].letter, true},
-    {kQuantities[3].letter, kQuantities[3].letter, true},
     {"π", "пи", true},
     {"√", "корен квадратен от", false},
     {"∛", "корен кубичен от", false},

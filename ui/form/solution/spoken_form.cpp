@@ -114,6 +114,19 @@ std::optional<SaidNumber> NumberAt(std::string_view word, std::size_t at,
   return said;
 }
 
+// The quantity whose letter begins `rest`, the longest (S₁ rather than S).
+const TaskQuantityTexts* LetterAt(std::string_view rest) {
+  const TaskQuantityTexts* found = nullptr;
+  for (const TaskQuantityTexts& q : kTaskQuantities) {
+    const std::string_view letter = q.letter;
+    if (rest.starts_with(letter) &&
+        (!found || letter.size() > std::string_view(found->letter).size())) {
+      found = &q;
+    }
+  }
+  return found;
+}
+
 // A run of symbols, digits and operators: every symbol in words.
 void SpeakMath(std::string& out, std::string_view word, const NumberFormat& format) {
   bool lastFactor = false;
@@ -143,6 +156,15 @@ void SpeakMath(std::string& out, std::string_view word, const NumberFormat& form
       i += number->length;
       inExponent = false;
       lastFactor = false;
+      continue;
+    }
+    // A letter as a pupil says it ("голямо D"); side by side, letters multiply.
+    if (const TaskQuantityTexts* letter = LetterAt(word.substr(i))) {
+      if (lastFactor) Append(out, kSpokenTimes);
+      Append(out, letter->spokenLetter);
+      lastFactor = true;
+      inExponent = false;
+      i += std::string_view(letter->letter).size();
       continue;
     }
     for (const SpokenSymbol& w : kSpokenSymbols) {
@@ -231,6 +253,7 @@ struct Word {
   std::string_view core;
   bool pauseBefore = false;  // an opening prose bracket
   char pauseAfter = 0;       // ',', '.' or ':'
+  char lastMark = 0;         // the mark that ends the word: "ед.;" ends in ','
 };
 
 Word Peel(std::string_view word, int& proseBrackets) {
@@ -250,6 +273,7 @@ Word Peel(std::string_view word, int& proseBrackets) {
     }
   }
   const auto mark = [&w](char m) {
+    if (w.lastMark == 0) w.lastMark = m;
     if (w.pauseAfter == 0 || m == '.') w.pauseAfter = m;
   };
   for (bool again = true; again && !word.empty();) {
@@ -341,8 +365,11 @@ class Speaker {
     } else if (IsUnitsAbbreviation(w, next)) {
       SayUnit(nullptr, w.core == "кв" ? kSpokenSquareUnits : kSpokenCubicUnits);
       ++m_at;
-      // The abbreviation's full stop ends no sentence.
-      if (next->pauseAfter != '.') Finish(*next);
+      // The abbreviation's full stop ends no sentence; a semicolon or a
+      // comma after it still does its part: "кв. ед.; V = …".
+      Word after = *next;
+      if (after.pauseAfter == '.') after.pauseAfter = after.lastMark == '.' ? 0 : after.lastMark;
+      Finish(after);
       m_lastNumber.reset();
       return;
     } else if (HasCyrillic(w.core)) {

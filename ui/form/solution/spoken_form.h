@@ -7,9 +7,10 @@
 // a power of ten as a pupil reads it ("10 на степен минус 170"); π, the powers,
 // roots and operators in words; no sign that a voice reads aloud (quotes,
 // colons, semicolons, dashes, prose brackets), only commas and full stops
-// where a voice pauses. A letter R, H, S or V that opens a clause is said with
-// its quantity's name, and its "=" agrees with it: "R = 1 см" is "радиусът R
-// е 1 сантиметър". A unit agrees with its number.
+// where a voice pauses. A quantity's letter is said as a pupil says it ("S
+// едно", "голямо D"); one that opens a clause is said with its quantity's
+// name, and its "=" agrees with it: "R = 1 см" is "радиусът R е 1
+// сантиметър". A unit agrees with its number.
 
 #include <string>
 #include <string_view>

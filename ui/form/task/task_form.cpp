@@ -39,11 +39,11 @@ Quantity GridQuantityOfKind(QuantityKind kind) {
   return Quantity::R;
 }
 
-// "радиус R", "диагонал на осното сечение голямо D": how a field is named
-// and its value said.
+// "радиус R", "диагонал на осното сечение D": how a value is announced;
+// the spoken form then says the letter as a pupil does ("голямо D").
 std::string SaidName(TaskQuantity q) {
   const TaskQuantityTexts& texts = TextsOf(q);
-  return std::string(texts.name) + " " + texts.spokenLetter;
+  return std::string(texts.name) + " " + texts.letter;
 }
 
 void AddNote(std::string& notes, const std::string& note) {

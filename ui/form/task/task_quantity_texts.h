@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every text about one of a task's ten quantities, one row each: its letter,
-// its name, how a screen reader says the letter, and the kind of unit it
-// takes.
+// Every text about one of a cylinder's ten quantities (the grid's four among
+// them), one row each: its letter, its name, how a screen reader says the
+// letter and the name, and the kind of unit it takes.
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,8 @@ struct TaskQuantityTexts {
   // The letter as a voice says it: D must not sound like d.
   const char* spokenLetter;
   QuantityKind kind;
-  // The name with its article, in a note: "… а радиусът трябва да е …".
+  // The name with its article, in a note ("… а радиусът трябва да е …") and
+  // where a line is said ("радиусът R е 5").
   const char* articled;
   // Agrees with the name, as a line is said: "радиусът R е равен на …",
   // "височината H е равна на …", "лицето на основата B е равно на …".

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a solution, one list item each, so that the arrow keys go
-// line by line; and what a screen reader gets of them: each line as text in
-// Bulgarian, named by its spoken form, the current one focused. Qt's own list
-// items have no text and no language.
+// line by line; and what a screen reader gets of them: each line named and
+// given as text in its spoken form, in Bulgarian, the current one focused.
+// Qt's own list items have no text and no language.
 
 #include <QAccessibleWidget>
 #include <QListWidget>
