@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"pi rounded", &kBulgarian, "С π ≈ 3,14:", "С пи приблизително равно на 3,14."},
         SpokenCase{"quotes", &kBulgarian, "R: „абв“ не е число и се чете като 0.",
                    "радиусът R, абв не е число и се чете като 0."},
+        // What the pupil typed is said as typed, not as a line of the solution.
+        SpokenCase{"a typed formula in quotes", &kBulgarian, "R: „d = 5“ не е число.",
+                   "радиусът R, d равно на 5 не е число."},
         SpokenCase{"a prose bracket and a semicolon", &kBulgarian,
                    "записът не завърши (диск); опитайте пак.",
                    "записът не завърши, диск, опитайте пак."},

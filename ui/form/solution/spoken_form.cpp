@@ -254,6 +254,7 @@ struct Word {
   bool pauseBefore = false;  // an opening prose bracket
   char pauseAfter = 0;       // ',', '.' or ':'
   char lastMark = 0;         // the mark that ends the word: "ед.;" ends in ','
+  bool quoted = false;       // opens a quote: what the pupil typed, as typed
 };
 
 Word Peel(std::string_view word, int& proseBrackets) {
@@ -263,6 +264,7 @@ Word Peel(std::string_view word, int& proseBrackets) {
     const std::string_view first = word.substr(0, CharacterLength(word, 0));
     if (IsOpeningQuote(first)) {
       word.remove_prefix(first.size());
+      w.quoted = true;
       again = true;
     } else if (first == "(" && word.size() > 1 && IsCyrillicLead(word[1])) {
       // "(като 1e-160)": an aside in prose, said after a pause.
@@ -377,7 +379,8 @@ class Speaker {
       // "От V = πR²H следва H = …": a word starts another relation.
       m_relations = 0;
       m_afterProse = true;
-    } else if (letter && clauseStart && (IsRelation(next) || w.pauseAfter != 0 || !next)) {
+    } else if (letter && clauseStart && !w.quoted &&
+               (IsRelation(next) || w.pauseAfter != 0 || !next)) {
       // "R = 1 см", "Търси се: H, S": the quantity by its name too.
       Append(m_out, letter->articled);
       Append(m_out, letter->spokenLetter);
