@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/answer_lines.h"
 #include "tests/support/row_name.h"
 #include "tests/support/task_memory_view.h"
 #include "ui/form/solution/exact_form.h"
@@ -43,20 +44,7 @@ class TaskFormTest : public ::testing::Test {
   TaskForm form;
 };
 
-// The lines under each "Отговор" heading, with π and with π ≈ 3,14.
-std::vector<std::string> AnswerLines(const std::vector<SolutionLine>& lines) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const SolutionLine& line : lines) {
-    const std::string text = PlainText(line);
-    if (line.role == LineRole::Heading) {
-      if (text.find("цилиндър") == std::string::npos) in = text.starts_with("Отговор");
-      continue;
-    }
-    if (in) out.push_back(text);
-  }
-  return out;
-}
+using test::AnswerLines;
 
 // A task as the book gives it, and what the fields then show.
 struct BookTask {

@@ -11,6 +11,7 @@
 
 #include "calc/cylinder.h"
 #include "calc/task/task_solver.h"
+#include "tests/support/answer_lines.h"
 #include "tests/support/row_name.h"
 
 namespace velmira {
@@ -67,20 +68,7 @@ std::vector<SolutionLine> Solve(const BookTask& t) {
   return TaskSolutionLines(StatementOf(t), t.unit, Bulgarian(), &EvaluateExact);
 }
 
-// The lines under each "Отговор" heading, with π and with π ≈ 3,14.
-std::vector<std::string> AnswerLines(const std::vector<SolutionLine>& lines) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const SolutionLine& line : lines) {
-    const std::string text = PlainText(line);
-    if (line.role == LineRole::Heading) {
-      if (text.find("цилиндър") == std::string::npos) in = text.starts_with("Отговор");
-      continue;
-    }
-    if (in) out.push_back(text);
-  }
-  return out;
-}
+using test::AnswerLines;
 
 std::string Joined(const std::vector<SolutionLine>& lines) {
   std::string out;
